@@ -1,14 +1,19 @@
 #include "game/GameTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavTypes.h"
 #include "engine/orbitcam/OrbitCam.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/touch/TouchTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -16,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UITypes.h"
 #include "game/core/AdNetworkStubs.h"
 #include "game/core/AdsManager.h"
 #include "game/core/BasicPanel.h"
@@ -106,6 +112,14 @@
 namespace game {
 
 void RegisterTypes() {
+    // The engine modules' own component and asset types.
+    engine::RegisterRenderTypes();
+    engine::RegisterAudioTypes();
+    engine::RegisterUITypes();
+    engine::RegisterTouchTypes();
+    engine::RegisterAnimTypes();
+    engine::RegisterNavTypes();
+
     // One engine::TypeOf<T>() line for each component and asset type the game's data names.
 
     // Saves, settings, the edition, quality and texts.

@@ -217,7 +217,7 @@ void CitySceneBuilder::MakeBlock(const CityPlan::Block& block, GameObject* paren
             looks_.Box("Trunk", t, Vector3(0, trunk / 2, 0), Vector3(0.4f, trunk, 0.4f), Paint::Trunk,
                        game::Layers::Default);
             const float crown = tree.height * 0.6f;
-            looks_.Shape("Crown", t, engine::PrimitiveType::Sphere, Vector3(0, trunk + crown * 0.35f, 0),
+            looks_.Shape("Crown", t, "Sphere", Vector3(0, trunk + crown * 0.35f, 0),
                          Vector3(crown, crown, crown), Paint::Leaves);
         }
         return;

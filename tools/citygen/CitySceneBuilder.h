@@ -20,7 +20,7 @@ namespace citygen {
 class CitySceneBuilder {
 public:
     CitySceneBuilder(const CityPlan& plan, engine::ContentLibrary& library)
-        : plan_(plan), library_(library) {}
+        : plan_(plan), library_(library), looks_(library) {}
 
     // The scene's root objects in file order.
     std::vector<engine::GameObject*> Build();

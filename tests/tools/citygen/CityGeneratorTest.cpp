@@ -31,9 +31,6 @@ std::vector<citygen::GeneratedFile> Generate(std::int32_t seed) {
 }
 
 TEST(CityGenerator, TheSameSeedMakesTheSameFilesAndTheShippedContentIsCurrent) {
-    // The writer cannot yet name the built-in meshes and material assets that render fields now carry
-    // through their data codecs, so the generator cannot run until it writes them by name.
-    GTEST_SKIP() << "the data writer cannot yet name built-in meshes and material assets";
     const auto first = Generate(CityGenerator::DefaultSeed);
     const auto second = Generate(CityGenerator::DefaultSeed);
     ASSERT_EQ(first.size(), 1u);

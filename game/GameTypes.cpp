@@ -1,26 +1,13 @@
 #include "game/GameTypes.h"
 
 #include "engine/anim/AnimTypes.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/orbitcam/OrbitCam.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/touch/TouchTypes.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UITypes.h"
 #include "game/core/AdNetworkStubs.h"
 #include "game/core/AdsManager.h"
@@ -119,6 +106,7 @@ void RegisterTypes() {
     engine::RegisterTouchTypes();
     engine::RegisterAnimTypes();
     engine::RegisterNavTypes();
+    engine::RegisterPhysicsTypes();
 
     // One engine::TypeOf<T>() line for each component and asset type the game's data names.
 
@@ -146,22 +134,6 @@ void RegisterTypes() {
     engine::TypeOf<LocalizedText>();
     engine::TypeOf<LocalizedTextNGUI>();
     engine::TypeOf<Dog>();
-
-    // Engine components the scenes name.
-    engine::TypeOf<engine::Camera>();
-    engine::TypeOf<engine::Canvas>();
-    engine::TypeOf<engine::Text>();
-    engine::TypeOf<engine::Image>();
-    engine::TypeOf<engine::Slider>();
-    engine::TypeOf<engine::Button>();
-    engine::TypeOf<engine::EventSystem>();
-    engine::TypeOf<engine::RectTransform>();
-    engine::TypeOf<engine::Light>();
-    engine::TypeOf<engine::MeshFilter>();
-    engine::TypeOf<engine::MeshRenderer>();
-    engine::TypeOf<engine::AudioListener>();
-    engine::TypeOf<engine::BoxCollider>();
-    engine::TypeOf<engine::NavMeshSurface>();
 
     // Start-up, menu and ads.
     engine::TypeOf<splPageControl>();

@@ -45,7 +45,12 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
     }
     std::unique_ptr<GameObject> owned = std::move(objects_[object->sceneIndex_]);
     --liveCount_;
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
+    // Only roots are listed, so objects with a parent skip the scan (a subtree's teardown stays linear).
+    if (!object->transform()->parent()) {
+        auto it = std::find(roots_.rbegin(), roots_.rend(), object);
+        if (it != roots_.rend())
+            roots_.erase(std::next(it).base());
+    }
     object->scene_ = nullptr;
     return owned;
 }

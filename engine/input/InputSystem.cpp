@@ -195,29 +195,22 @@ const std::vector<size_t>* InputSystem::Entries(const std::string& name, bool bu
 }
 
 float InputSystem::GetAxis(const std::string& name) const {
-    const auto* entries = Entries(name, false);
-    if (!entries)
-        return 0.0f;
-    float best = 0.0f;
-    for (size_t i : *entries) {
-        const InputAxis& a = settings_.axes[i];
-        float v = std::fabs(values_[i]) < a.dead ? 0.0f : values_[i];
-        if (a.invert)
-            v = -v;
-        if (std::fabs(v) > std::fabs(best))
-            best = v;
-    }
-    return best;
+    return StrongestAxis(name, values_);
 }
 
 float InputSystem::GetAxisRaw(const std::string& name) const {
+    return StrongestAxis(name, raw_);
+}
+
+// Of every entry named so, the value farthest from zero after its dead zone and inversion.
+float InputSystem::StrongestAxis(const std::string& name, const std::vector<float>& values) const {
     const auto* entries = Entries(name, false);
     if (!entries)
         return 0.0f;
     float best = 0.0f;
     for (size_t i : *entries) {
         const InputAxis& a = settings_.axes[i];
-        float v = std::fabs(raw_[i]) < a.dead ? 0.0f : raw_[i];
+        float v = std::fabs(values[i]) < a.dead ? 0.0f : values[i];
         if (a.invert)
             v = -v;
         if (std::fabs(v) > std::fabs(best))

@@ -94,6 +94,7 @@ private:
     Finger* FindFinger(int id);
     void UpdateAxes(float dt);
     const std::vector<size_t>* Entries(const std::string& name, bool button) const;
+    float StrongestAxis(const std::string& name, const std::vector<float>& values) const;
     template <typename F>
     bool AnyPositive(const std::string& name, F&& test) const;
 

@@ -70,4 +70,17 @@ void TouchControl::OnDisable() {
     TouchControlSystem::Of(*this).Remove(this);
 }
 
+bool TouchControl::ReadAxisPair(const std::string& axisName, const std::string& horizontalName,
+                                const std::string& verticalName, const Vector2& axes, float& value) {
+    if (axisName == horizontalName) {
+        value = axes.x;
+        return true;
+    }
+    if (axisName == verticalName) {
+        value = axes.y;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace engine

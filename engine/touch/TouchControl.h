@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Touch.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 
@@ -47,6 +48,9 @@ public:
     static void Describe(TypeBuilder<TouchControl>& t);
 
 protected:
+    // Reads a two-axis control: the horizontal name gives axes.x, the vertical name axes.y.
+    static bool ReadAxisPair(const std::string& axisName, const std::string& horizontalName,
+                             const std::string& verticalName, const Vector2& axes, float& value);
     virtual void OnFingerDown(const Touch& touch) { (void)touch; }
     virtual void OnFingerMove(const Touch& touch) { (void)touch; }
     virtual void OnFingerUp() {}

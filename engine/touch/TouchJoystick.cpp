@@ -16,15 +16,7 @@ void TouchJoystick::Describe(TypeBuilder<TouchJoystick>& t) {
 }
 
 bool TouchJoystick::ReadAxis(const std::string& axisName, float& value) const {
-    if (axisName == horizontalAxisName) {
-        value = axes_.x;
-        return true;
-    }
-    if (axisName == verticalAxisName) {
-        value = axes_.y;
-        return true;
-    }
-    return false;
+    return ReadAxisPair(axisName, horizontalAxisName, verticalAxisName, axes_, value);
 }
 
 void TouchJoystick::Track(const Vector2& position) {

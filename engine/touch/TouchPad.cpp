@@ -13,15 +13,7 @@ void TouchPad::Describe(TypeBuilder<TouchPad>& t) {
 }
 
 bool TouchPad::ReadAxis(const std::string& axisName, float& value) const {
-    if (axisName == horizontalAxisName) {
-        value = axes_.x;
-        return true;
-    }
-    if (axisName == verticalAxisName) {
-        value = axes_.y;
-        return true;
-    }
-    return false;
+    return ReadAxisPair(axisName, horizontalAxisName, verticalAxisName, axes_, value);
 }
 
 }  // namespace engine

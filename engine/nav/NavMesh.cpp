@@ -28,6 +28,20 @@ void DefaultFilter(dtQueryFilter& filter, int areaMask) {
     nav_internal::SetupFilter(filter, areaMask, NavMeshSystem::Project(*runtime).areaCosts.data());
 }
 
+// The current mesh, its filter for the mask and the polygon nearest the source within the path-end extents;
+// null when there is no mesh or no polygon near enough.
+NavMeshWorld* StartOnMesh(const Vector3& source, int areaMask, dtQueryFilter& filter, dtPolyRef& startRef,
+                          Vector3& start) {
+    NavMeshWorld* world = NavMeshSystem::CurrentWorld();
+    if (!world)
+        return nullptr;
+    DefaultFilter(filter, areaMask);
+    startRef = 0;
+    if (!world->FindNearest(source, nav_internal::kPathEndExtents, filter, startRef, start))
+        return nullptr;
+    return world;
+}
+
 bool ValidArea(int area, const char* what) {
     if (area >= 0 && area < kMaxAreas)
         return true;
@@ -64,14 +78,11 @@ bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, flo
 bool NavMesh::CalculatePath(const Vector3& sourcePosition, const Vector3& targetPosition, int areaMask,
                             NavMeshPath& path) {
     path.ClearCorners();
-    NavMeshWorld* world = NavMeshSystem::CurrentWorld();
-    if (!world)
-        return false;
     dtQueryFilter filter;
-    DefaultFilter(filter, areaMask);
     dtPolyRef startRef = 0;
     Vector3 start;
-    if (!world->FindNearest(sourcePosition, nav_internal::kPathEndExtents, filter, startRef, start))
+    NavMeshWorld* world = StartOnMesh(sourcePosition, areaMask, filter, startRef, start);
+    if (!world)
         return false;
     nav_internal::PolygonPath polygons;
     if (!nav_internal::FindPolygonPath(*world, filter, startRef, start, targetPosition, polygons))
@@ -83,14 +94,11 @@ bool NavMesh::CalculatePath(const Vector3& sourcePosition, const Vector3& target
 bool NavMesh::Raycast(const Vector3& sourcePosition, const Vector3& targetPosition, NavMeshHit& hit,
                       int areaMask) {
     hit = NavMeshHit{};
-    NavMeshWorld* world = NavMeshSystem::CurrentWorld();
-    if (!world)
-        return false;
     dtQueryFilter filter;
-    DefaultFilter(filter, areaMask);
     dtPolyRef startRef = 0;
     Vector3 start;
-    if (!world->FindNearest(sourcePosition, nav_internal::kPathEndExtents, filter, startRef, start))
+    NavMeshWorld* world = StartOnMesh(sourcePosition, areaMask, filter, startRef, start);
+    if (!world)
         return false;
     float s[3], e[3], normal[3] = {0, 0, 0};
     ToFloat3(start, s);
@@ -119,14 +127,11 @@ bool NavMesh::Raycast(const Vector3& sourcePosition, const Vector3& targetPositi
 
 bool NavMesh::FindClosestEdge(const Vector3& sourcePosition, NavMeshHit& hit, int areaMask) {
     hit = NavMeshHit{};
-    NavMeshWorld* world = NavMeshSystem::CurrentWorld();
-    if (!world)
-        return false;
     dtQueryFilter filter;
-    DefaultFilter(filter, areaMask);
     dtPolyRef startRef = 0;
     Vector3 start;
-    if (!world->FindNearest(sourcePosition, nav_internal::kPathEndExtents, filter, startRef, start))
+    NavMeshWorld* world = StartOnMesh(sourcePosition, areaMask, filter, startRef, start);
+    if (!world)
         return false;
     float s[3], pos[3], normal[3];
     ToFloat3(start, s);

@@ -88,9 +88,14 @@
 #include "game/traffic/RoadsContainer.h"
 #include "game/traffic/RouteConnector.h"
 #include "game/traffic/TrafficRoute.h"
+#include "game/ui/AbstractShopItemView.h"
+#include "game/ui/BuyShopItemButton.h"
 #include "game/ui/ClothesPanel.h"
 #include "game/ui/DressStand.h"
 #include "game/ui/GunSliderControl.h"
+#include "game/ui/LockedShopItemLabel.h"
+#include "game/ui/SelectShopItemButton.h"
+#include "game/ui/ShopSounds.h"
 #include "game/vehicles/VehicleComponents.h"
 #include "game/vehicles/VehiclePrefabId.h"
 #include "game/vehicles/VehiclePrefabsScriptableObject.h"
@@ -134,6 +139,13 @@ void RegisterTypes() {
     engine::TypeOf<LocalizedText>();
     engine::TypeOf<LocalizedTextNGUI>();
     engine::TypeOf<Dog>();
+
+    // Shops.
+    engine::TypeOf<game::ShopSounds>();
+    engine::TypeOf<game::AbstractShopItemView>();
+    engine::TypeOf<game::BuyShopItemButton>();
+    engine::TypeOf<game::SelectShopItemButton>();
+    engine::TypeOf<game::LockedShopItemLabel>();
 
     // Start-up, menu and ads.
     engine::TypeOf<splPageControl>();

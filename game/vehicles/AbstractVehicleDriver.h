@@ -9,10 +9,16 @@
 
 namespace game {
 
+class VehicleComponents;
+
 class AbstractVehicleDriver : public engine::MonoBehaviour {
 public:
     // Raised just before an entry seats the character.
     Event<> BeforeRun;
+    // Raised at the end of a successful start of entering a vehicle.
+    Event<> AfterRun;
+    // Raised when the character has left its vehicle and stands on foot again.
+    Event<> AfterStop;
 
     // Whether an entry could start now (a handle of this driver's kind is within reach).
     virtual bool Runnable(bool useTargetTrigger) {
@@ -25,9 +31,12 @@ public:
     virtual bool Running() { return running; }
     // Gets the character out.
     virtual void Stop() {}
+    // The vehicle this character last entered (kept after leaving).
+    VehicleComponents* Vehicle() const { return vehicleComponents.get(); }
 
 protected:
     // Runtime state
+    engine::Ref<VehicleComponents> vehicleComponents;
     bool running = false;
     bool onlyThrowOutDriver = false;
     bool isPassenger = false;

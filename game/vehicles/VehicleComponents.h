@@ -8,11 +8,15 @@
 
 namespace game {
 
+class Health;
+
 class VehicleComponents : public engine::MonoBehaviour {
 public:
     // The point the vehicle cameras follow.
     engine::Ref<engine::Transform> cameraTarget;
     CameraViewSetting cameraViewSetting;
+    // The vehicle's hit points.
+    engine::Ref<Health> health;
 
     static void Describe(engine::TypeBuilder<VehicleComponents>& t);
 };

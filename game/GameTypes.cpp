@@ -56,9 +56,14 @@
 #include "game/player/CharacterRotator.h"
 #include "game/player/CharacterSelectorButton.h"
 #include "game/player/ClimbCameraFix.h"
+#include "game/player/ClimbController.h"
+#include "game/player/ClimbRaycasts.h"
+#include "game/player/ClimbTrigger.h"
 #include "game/player/ClothesShopCamera.h"
 #include "game/player/DogShopCamera.h"
 #include "game/player/ExitCharacterSelectorButton.h"
+#include "game/player/FlyController.h"
+#include "game/player/GlideController.h"
 #include "game/player/GunPrefabsScriptableObject.h"
 #include "game/player/GunShopCamera.h"
 #include "game/player/HelicopterCamera.h"
@@ -188,6 +193,11 @@ void RegisterTypes() {
     engine::TypeOf<RagdollHelper>();
     engine::TypeOf<RagdollInteractor>();
     engine::TypeOf<RigidbodyHelper>();
+    engine::TypeOf<ClimbController>();
+    engine::TypeOf<ClimbRaycasts>();
+    engine::TypeOf<ClimbTrigger>();
+    engine::TypeOf<GlideController>();
+    engine::TypeOf<FlyController>();
     engine::TypeOf<InteractiveObject>();
 
     // The camera rig and the cameras.

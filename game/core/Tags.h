@@ -47,6 +47,7 @@ struct Tags {
     inline static const std::string Interaction = "Interaction";
     inline static const std::string CollectableItem = "CollectableItem";
     inline static const std::string Dog = "Dog";
+    inline static const std::string NotClimb = "notClimb";
 };
 
 }  // namespace game

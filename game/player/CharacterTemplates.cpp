@@ -25,6 +25,8 @@
 #include "game/player/CharacterModesHandler.h"
 #include "game/player/CharacterRotator.h"
 #include "game/player/ClimbController.h"
+#include "game/player/ClimbRaycasts.h"
+#include "game/player/FlyController.h"
 #include "game/player/GlideController.h"
 #include "game/player/GrenadeThrowController.h"
 #include "game/player/HitHandler.h"
@@ -227,6 +229,35 @@ void BuildRig(GameObject* root, int layer) {
     }
 }
 
+GameObject* Marker(GameObject* parent, const char* name, int layer, const Vector3& position,
+                   const Vector3& euler = Vector3::zero) {
+    GameObject* o = Child(parent, name, layer);
+    o->transform()->SetLocalPosition(position);
+    o->transform()->SetLocalRotation(engine::Quaternion::Euler(euler));
+    return o;
+}
+
+// The climb's pivots and wall rays: the head ray looks up along the body; the top ray looks ahead and a
+// little down from the chest (past a ledge it sees the roof), the bottom ray ahead at knee height; the
+// top-edge ray looks down from above the head and just beyond the wall's face (it starts inside a wall
+// that goes on, so it sees only the top, or the side round a corner).
+void AddClimbParts(GameObject* root, int layer) {
+    auto* climb = root->AddComponent<ClimbController>();
+    climb->bodyCenter = Marker(root, "BodyCenter", layer, {0, 0.9f, 0})->transform();
+    climb->frontRotationPoint = Marker(root, "FrontRotationPoint", layer, {0, 0.9f, 0.35f})->transform();
+    climb->backRotationPoint = Marker(root, "BackRotationPoint", layer, {0, 0.9f, -0.3f})->transform();
+    climb->standUpRotationPoint = Marker(root, "StandUpRotationPoint", layer, {0, 1.6f, 0.3f})->transform();
+    GameObject* rays = Child(root, "ClimbRaycasts", layer);
+    auto* raycasts = rays->AddComponent<ClimbRaycasts>();
+    raycasts->fullMask = ~((1u << Layers::Player) | (1u << Layers::IgnoreRaycast));
+    raycasts->distance = 1.0f;
+    raycasts->headRaycast.transform = Marker(rays, "HeadRay", layer, {0, 1.7f, 0}, {-90, 0, 0})->transform();
+    raycasts->topRaycast.transform = Marker(rays, "TopRay", layer, {0, 1.5f, 0}, {30, 0, 0})->transform();
+    raycasts->bottomRaycast.transform = Marker(rays, "BottomRay", layer, {0, 0.4f, 0})->transform();
+    raycasts->topEdgeRaycast.transform =
+        Marker(rays, "TopEdgeRay", layer, {0, 1.9f, 0.6f}, {90, 0, 0})->transform();
+}
+
 void AddBody(GameObject* root, float mass) {
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetMass(mass);
@@ -259,7 +290,8 @@ std::shared_ptr<engine::Material> Colour(const std::string& name, const engine::
     return material;
 }
 
-GameObject* BuildPlayer(const std::string& name, const engine::Color& first, const engine::Color& second) {
+GameObject* BuildPlayer(const std::string& name, const engine::Color& first, const engine::Color& second,
+                        bool flies) {
     engine::Runtime& runtime = *engine::Runtime::Current();
     GameObject* root = GameObject::Create(name, &runtime.templateScene());
     root->SetTag(Tags::Player);
@@ -294,8 +326,10 @@ GameObject* BuildPlayer(const std::string& name, const engine::Color& first, con
     root->AddComponent<ShotController>();
     root->AddComponent<GrenadeThrowController>();
     root->AddComponent<GlideController>();
-    root->AddComponent<ClimbController>();
+    AddClimbParts(root, Layers::Player);
     root->AddComponent<RopeController>();
+    if (flies)
+        root->AddComponent<FlyController>()->flyStyle = FlyController::FlyStyle::Mechanic;
     root->AddComponent<WeaponInventory>();
     root->AddComponent<ItemsCollector>();
     root->AddComponent<CharacterRotator>();
@@ -357,10 +391,10 @@ std::shared_ptr<const engine::AnimatorController> CharacterTemplates::HumanContr
 std::vector<GameObject*> CharacterTemplates::PlayerCharacters() {
     GameObject* hero = Find("Hero");
     if (!hero)
-        hero = BuildPlayer("Hero", {0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.2f, 0.8f, 1});
+        hero = BuildPlayer("Hero", {0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.2f, 0.8f, 1}, false);
     GameObject* heroine = Find("Heroine");
     if (!heroine)
-        heroine = BuildPlayer("Heroine", {0.1f, 0.6f, 0.2f, 1}, {0.9f, 0.8f, 0.1f, 1});
+        heroine = BuildPlayer("Heroine", {0.1f, 0.6f, 0.2f, 1}, {0.9f, 0.8f, 0.1f, 1}, true);
     return {hero, heroine};
 }
 

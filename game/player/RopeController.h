@@ -27,6 +27,8 @@ public:
         return false;
     }
     // The frame's rope button; climbEnabled: a climb may take over where the rope lands.
+    // The rope is turning the body (after it started or ended); the climb holds still meanwhile.
+    virtual bool FixingRotation() const { return false; }
     virtual RopeControlResult Control(bool ropeDown, bool climbEnabled) {
         (void)ropeDown;
         (void)climbEnabled;

@@ -45,6 +45,7 @@ public:
 class FakeGlide : public FakeModule<game::GlideController> {
 public:
     bool Runnable() override { return runnable; }
+    void Control(const engine::Vector3&) override {}
 };
 class FakeFly : public FakeModule<game::FlyController> {
 public:
@@ -55,6 +56,7 @@ public:
     bool wall = false;
     bool Runnable() override { return runnable; }
     bool HittingWall() override { return wall; }
+    void Control(float, float) override {}
 };
 class FakeGrenade : public FakeModule<game::GrenadeThrowController> {
 public:

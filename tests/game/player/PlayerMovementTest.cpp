@@ -114,7 +114,7 @@ TEST_F(PlayerMovementTest, JumpingLeavesTheGroundAndLands) {
     EXPECT_GT(top, 5.0f);
     EXPECT_TRUE(airborneState);
     EXPECT_TRUE(motor->Grounded());
-    Step(0.02f, 30);
+    Step(0.02f, 60);  // a jump this high falls fast enough to end in a short glide and its roll
     EXPECT_NEAR(Position().y, 0.0f, 0.05f);
     EXPECT_TRUE(facade->OnGround());
     EXPECT_TRUE(facade->GroundedState().Running());
@@ -171,6 +171,8 @@ TEST_F(PlayerMovementTest, TheJumpLatchWaitsForTheNextPhysicsStep) {
         Release(KeyCode::Space);
         for (int i = 0; i < 300 && !(motor->Grounded() && Position().y < 0.05f && body->velocity().y > -0.1f);
              ++i)
+            Step(0.02f);
+        for (int i = 0; i < 100 && !facade->GroundedState().Running(); ++i)  // past the roll of the landing
             Step(0.02f);
         Step(0.02f, 10);
     }

@@ -97,10 +97,18 @@
 #include "game/ui/BuyShopItemButton.h"
 #include "game/ui/ClothesPanel.h"
 #include "game/ui/DressStand.h"
+#include "game/ui/FocusedShopItemAnimation.h"
 #include "game/ui/GunSliderControl.h"
 #include "game/ui/LockedShopItemLabel.h"
+#include "game/ui/MoveToAnimation.h"
 #include "game/ui/SelectShopItemButton.h"
 #include "game/ui/ShopSounds.h"
+#include "game/ui/SlideGestureController.h"
+#include "game/ui/SliderControl.h"
+#include "game/ui/SliderController.h"
+#include "game/ui/TouchDistanceController.h"
+#include "game/ui/TouchEventDispatcher.h"
+#include "game/ui/UILayerTester.h"
 #include "game/vehicles/VehicleComponents.h"
 #include "game/vehicles/VehiclePrefabId.h"
 #include "game/vehicles/VehiclePrefabsScriptableObject.h"
@@ -151,6 +159,14 @@ void RegisterTypes() {
     engine::TypeOf<game::BuyShopItemButton>();
     engine::TypeOf<game::SelectShopItemButton>();
     engine::TypeOf<game::LockedShopItemLabel>();
+    engine::TypeOf<game::TouchEventDispatcher>();
+    engine::TypeOf<game::UILayerTester>();
+    engine::TypeOf<game::TouchDistanceController>();
+    engine::TypeOf<game::SlideGestureController>();
+    engine::TypeOf<game::SliderControl>();
+    engine::TypeOf<game::SliderController>();
+    engine::TypeOf<game::MoveToAnimation>();
+    engine::TypeOf<game::FocusedShopItemAnimation>();
 
     // Start-up, menu and ads.
     engine::TypeOf<splPageControl>();

@@ -25,4 +25,5 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIEvent.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UITypes.h"

@@ -19,6 +19,7 @@ void RegisterUITypes() {
     TypeOf<Text>();
     TypeOf<Toggle>();
     TypeOf<ToggleGroup>();
+    TypeOf<UIRoot>();
     TypeOf<VerticalLayoutGroup>();
 }
 

@@ -9,6 +9,10 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/touch/TouchTypes.h"
 #include "engine/ui/UITypes.h"
+#include "game/ai/EnemyPooler.h"
+#include "game/ai/HumanPooler.h"
+#include "game/ai/Poolable.h"
+#include "game/ai/SmartPooler.h"
 #include "game/core/AdNetworkStubs.h"
 #include "game/core/AdsManager.h"
 #include "game/core/BasicPanel.h"
@@ -48,6 +52,7 @@
 #include "game/core/splPageControl.h"
 #include "game/gameplay/Dog.h"
 #include "game/gameplay/InteractiveObject.h"
+#include "game/gameplay/QuestsManager.h"
 #include "game/player/AirplaneCamera.h"
 #include "game/player/AnimationSimulator.h"
 #include "game/player/CameraManager.h"
@@ -93,12 +98,18 @@
 #include "game/traffic/RoadsContainer.h"
 #include "game/traffic/RouteConnector.h"
 #include "game/traffic/TrafficRoute.h"
+#include "game/ui/ATMOfferPanel.h"
 #include "game/ui/AbstractShopItemView.h"
 #include "game/ui/BuyShopItemButton.h"
 #include "game/ui/ClothesPanel.h"
 #include "game/ui/DressStand.h"
 #include "game/ui/FocusedShopItemAnimation.h"
 #include "game/ui/GunSliderControl.h"
+#include "game/ui/HackingItemControl.h"
+#include "game/ui/HackingPanel.h"
+#include "game/ui/HackingResultPanel.h"
+#include "game/ui/HitIndicator.h"
+#include "game/ui/HitIndicatorScreen.h"
 #include "game/ui/LockedShopItemLabel.h"
 #include "game/ui/MoveToAnimation.h"
 #include "game/ui/SelectShopItemButton.h"
@@ -254,6 +265,19 @@ void RegisterTypes() {
     engine::TypeOf<RouteConnector>();
     engine::TypeOf<Crossroads>();
     engine::TypeOf<RoadsContainer>();
+
+    // Pools, level goals, hit indicators and the ATM dialogs.
+    engine::TypeOf<HumanPooler>();
+    engine::TypeOf<EnemyPooler>();
+    engine::TypeOf<SmartPooler>();
+    engine::TypeOf<Poolable>();
+    engine::TypeOf<QuestsManager>();
+    engine::TypeOf<HitIndicator>();
+    engine::TypeOf<HitIndicatorScreen>();
+    engine::TypeOf<ATMOfferPanel>();
+    engine::TypeOf<HackingItemControl>();
+    engine::TypeOf<HackingPanel>();
+    engine::TypeOf<HackingResultPanel>();
 }
 
 }  // namespace game

@@ -92,6 +92,7 @@
 #include "game/player/SelectCharacterButton.h"
 #include "game/player/SkateboardCamera.h"
 #include "game/player/WingsAnimationHandler.h"
+#include "game/player/WingsController.h"
 #include "game/traffic/Crossroads.h"
 #include "game/traffic/Road.h"
 #include "game/traffic/RoadSegment.h"
@@ -215,6 +216,7 @@ void RegisterTypes() {
     engine::TypeOf<CharacterControl>();
     engine::TypeOf<PlayerAnimatorHandler>();
     engine::TypeOf<WingsAnimationHandler>();
+    engine::TypeOf<WingsController>();
     engine::TypeOf<CharacterModesHandler>();
     engine::TypeOf<CharacterRotator>();
     engine::TypeOf<RagdollHelper>();

@@ -17,6 +17,7 @@
 #include "game/player/CharacterRotator.h"
 #include "game/player/PlayerAnimatorHandler.h"
 #include "game/player/WingsAnimationHandler.h"
+#include "game/player/WingsController.h"
 
 namespace game {
 
@@ -52,6 +53,7 @@ void FlyController::Awake() {
     characterControl = GetComponentSafe<CharacterControl>(o);
     energy = GetComponentSafe<EnergyScript>(o);
     characterRotator = CustomUnityExtensions::GetComponentInChildrenSafe<CharacterRotator>(o);
+    wingsController = o->GetComponent<WingsController>();
     wingsHandler = o->GetComponent<WingsAnimationHandler>();
     panelsManager = ServiceLocator::Get<PanelsManager>(false);
     if (engine::GameObject* camera = ServiceLocator::GetGameObject(Tags::MainCamera))
@@ -119,6 +121,10 @@ void FlyController::Stop() {
         panelsManager->ShowPanel(PanelType::Game);
     if (flyAudioSource)
         flyAudioSource->Stop();
+    if (flyStyle == FlyStyle::Wings && wingsController) {
+        SetFwdGlide(false);
+        wingsController->DeactivateAll();
+    }
 }
 
 void FlyController::Control(bool flyPressedDown, bool upPressed, bool downPressed, float horizontal,
@@ -166,40 +172,128 @@ void FlyController::UpdateAnimatorAxes(float deltaTime) {
     animatorHandler->SetFlyY(Mathf::MoveTowards(animatorHandler->FlyY(), UpDownInput, step));
 }
 
+void FlyController::SetFwdGlide(bool value) {
+    if (wingsHandler)
+        wingsHandler->SetFwdGlide(value);
+}
+
+// Begins the setting when it does not run yet, ending the others.
+void FlyController::Switch(WingsAnimationSettings& setting, bool endOthers) {
+    if (setting.Running())
+        return;
+    SetFwdGlide(false);
+    if (endOthers) {
+        wingsController->DeactivateOther(setting);
+        setting.Begin();
+    }
+}
+
+Vector3 FlyController::WingsHorizontal(const Vector3& cameraForward, const Vector3& flatForward,
+                                       const Vector3& flatRight, bool lifting) {
+    WingsController& wings = *wingsController;
+    const float v = verticalInput, x = horizontalInput;
+    WingsAnimationSettings* chosen = nullptr;
+    if (v < 0.0f && x == 0.0f)
+        chosen = &wings.backWingsAnimationSettings;
+    else if ((x < 0.0f && v <= 0.0f) || (v > 0.0f && x < -0.8f))
+        chosen = &wings.leftWingsAnimationSettings;
+    else if ((x > 0.0f && v <= 0.0f) || (v > 0.0f && x > 0.8f))
+        chosen = &wings.rightWingsAnimationSettings;
+    else if (v > 0.0f)
+        chosen = &wings.frontWingsAnimationSettings;
+    if ((v == 0.0f || (v < 0.0f && x < 0.0f)) && wings.frontWingsAnimationSettings.Running())
+        wings.frontWingsAnimationSettings.End();
+    if (!chosen)
+        return Vector3::zero;
+    Switch(*chosen, !lifting);
+
+    if (chosen == &wings.frontWingsAnimationSettings) {
+        if (chosen->Glide()) {
+            if (lifting)
+                return Vector3::zero;
+            SetFwdGlide(true);
+            return cameraForward * (0.4f * v) + flatRight * x;
+        }
+        SetFwdGlide(false);
+        return chosen->CanAddForce() ? cameraForward * v + flatRight * x : Vector3::zero;
+    }
+    if (!chosen->CanAddForce())
+        return Vector3::zero;
+    if (v > 0.0f)  // left or right while going forward
+        return cameraForward * v + flatRight * x;
+    return flatForward * v + flatRight * x;
+}
+
 void FlyController::FixedUpdate() {
     if (!running || !rigidbody)
         return;
     const float dt = engine::Time::fixedDeltaTime();
-    // The wings' beat settings are not part of this character yet: in the wings style only the initial
-    // lift pushes, and it costs nothing.
     const bool mechanic = flyStyle == FlyStyle::Mechanic;
-    if (mechanic && energy)
-        energy->ConsumeFlyEnergy(dt);
+    WingsController* wings = mechanic ? nullptr : wingsController.get();
+
+    // Energy: gliding forward on the front wings is free; wings without their settings cost nothing.
+    if (energy) {
+        if (mechanic)
+            energy->ConsumeFlyEnergy(dt);
+        else if (wings && !(wings->frontWingsAnimationSettings.Running() &&
+                            wings->frontWingsAnimationSettings.Glide()))
+            energy->ConsumeFlyEnergy(dt);
+    }
 
     if (liftUpTimer.Done())
         liftUpTimer.Stop();
     if (liftInput != 0.0f && liftUpTimer.Running())
         liftUpTimer.Stop();
     const bool initialLift = liftUpTimer.InProgress();
-    if (liftInput == 0.0f && horizontalInput == 0.0f && verticalInput == 0.0f && !initialLift)
-        return;  // hovering, slowed by drag
+    if (liftInput == 0.0f && horizontalInput == 0.0f && verticalInput == 0.0f && !initialLift) {
+        if (!wings)
+            return;  // hovering, slowed by drag
+        // The wings beat idly, rising and sinking with the beat.
+        WingsAnimationSettings& idle = wings->idleWingsAnimationSettings;
+        Switch(idle, true);
+        rigidbody->AddForce(Vector3::up * ((idle.CanAddForce() ? idle.moveForce : -idle.moveForce) / 10.0f),
+                            engine::ForceMode::Force);
+        return;
+    }
 
     const Vector3 cameraForward = cameraTransform ? cameraTransform->forward() : transform()->forward();
     const Vector3 flatForward = Vector3(cameraForward.x, 0.0f, cameraForward.z).normalized();
     const Vector3 cameraRight = cameraTransform ? cameraTransform->right() : transform()->right();
     const Vector3 flatRight = Vector3(cameraRight.x, 0.0f, cameraRight.z).normalized();
     const float g = initialLift ? 1.0f : liftInput;
+    const bool lifting = g != 0.0f;
 
     Vector3 h = Vector3::zero;
     if (mechanic)
         h = (verticalInput >= 0.0f ? cameraForward : flatForward) * verticalInput +
             flatRight * horizontalInput;
+    else if (wings)
+        h = WingsHorizontal(cameraForward, flatForward, flatRight, lifting);
     const Vector3 horizontalPush = h * horizontalForce;
-    if (mechanic)
+
+    if (mechanic) {
         rigidbody->AddForce((Vector3::up * g * (g > 0.0f ? upForce : downForce) + horizontalPush) / 10.0f,
                             engine::ForceMode::Force);
-    else if (initialLift)
+    } else if (initialLift) {
         rigidbody->AddForce((Vector3::up * g * upForce + horizontalPush) / 10.0f, engine::ForceMode::Force);
+    } else if (wings && g > 0.0f) {
+        WingsAnimationSettings& up = wings->upWingsAnimationSettings;
+        if (wings->frontWingsAnimationSettings.Running())
+            wings->frontWingsAnimationSettings.End();
+        Switch(up, true);
+        if (up.CanAddForce())
+            rigidbody->AddForce((Vector3::up * g * up.moveForce + horizontalPush) / 10.0f,
+                                engine::ForceMode::Force);
+    } else if (wings) {
+        if (g < 0.0f) {
+            SetFwdGlide(false);
+            wings->DeactivateAll();
+        } else if (wings->upWingsAnimationSettings.Running()) {
+            SetFwdGlide(false);
+            wings->DeactivateOther(wings->upWingsAnimationSettings);
+        }
+        rigidbody->AddForce(Vector3::up * g * downForce + horizontalPush, engine::ForceMode::Force);
+    }
 
     if (!(characterRotator && characterRotator->FixingRotation()) && flatForward != Vector3::zero) {
         engine::Transform* t = transform();

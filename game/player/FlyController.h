@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/EnumCodec.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "game/core/DurationTimer.h"
 #include "game/player/ICharacterModule.h"
 
@@ -28,6 +29,8 @@ class CharacterRotator;
 class EnergyScript;
 class PanelsManager;
 class WingsAnimationHandler;
+class WingsController;
+struct WingsAnimationSettings;
 
 class FlyController : public engine::MonoBehaviour, public ICharacterModule {
 public:
@@ -69,6 +72,11 @@ public:
 
 private:
     void UpdateAnimatorAxes(float deltaTime);
+    void SetFwdGlide(bool value);
+    void Switch(WingsAnimationSettings& setting, bool endOthers);
+    // The horizontal push of the wings style: the wing setting of the stick's direction, while it beats.
+    engine::Vector3 WingsHorizontal(const engine::Vector3& cameraForward, const engine::Vector3& flatForward,
+                                    const engine::Vector3& flatRight, bool lifting);
     void PlayEffects(bool play);
 
     engine::Ref<engine::Rigidbody> rigidbody;
@@ -76,6 +84,7 @@ private:
     engine::Ref<CharacterControl> characterControl;
     engine::Ref<EnergyScript> energy;
     engine::Ref<CharacterRotator> characterRotator;
+    engine::Ref<WingsController> wingsController;
     engine::Ref<WingsAnimationHandler> wingsHandler;
     engine::Ref<PanelsManager> panelsManager;
     engine::Ref<engine::Transform> cameraTransform;

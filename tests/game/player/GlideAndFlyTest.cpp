@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/physics/Rigidbody.h"
 #include "game/core/EnergyScript.h"
 #include "game/player/CharacterControl.h"
@@ -7,6 +9,7 @@
 #include "game/player/FlyController.h"
 #include "game/player/GlideController.h"
 #include "game/player/PlayerAnimatorHandler.h"
+#include "game/player/WingsController.h"
 #include "tests/game/player/PlayerScene.h"
 
 using namespace engine;
@@ -17,7 +20,7 @@ namespace playertest {
 // The flying character (the second template) on the test ground, with keys for the lift and descend buttons.
 class GlideAndFlyTest : public PlayerScene {
 protected:
-    GlideAndFlyTest() {
+    explicit GlideAndFlyTest(bool winged = false) {
         engine::TouchInput::SetKeyBindings(*engine::TouchKeyBindings::Parse(R"({
             "axes": {"HorizontalJoystick": {"negative": "a", "positive": "d"},
                      "VerticalJoystick": {"negative": "s", "positive": "w"}},
@@ -25,6 +28,17 @@ protected:
                         "FlyDownButton": ["n"]}})",
                                                                             "glide and fly test bindings"));
         saves->PlayerSave()->characterIndex = 1;
+        if (winged) {
+            GameObject* t = game::CharacterTemplates::PlayerCharacters()[1];
+            t->GetComponent<game::FlyController>()->flyStyle = game::FlyController::FlyStyle::Wings;
+            auto* w = t->AddComponent<game::WingsController>();
+            w->idleWingsAnimationSettings.moveForce = 20.0f;  // sized for the character's mass
+            w->upWingsAnimationSettings.moveForce = 150.0f;
+            w->frontWingsAnimationSettings.startGlideTimeMin = 0.0f;  // the front wings glide at once
+            w->frontWingsAnimationSettings.startGlideTimeMax = 0.0f;
+            w->frontWingsAnimationSettings.glideDelayMin = 100.0f;
+            w->frontWingsAnimationSettings.glideDelayMax = 100.0f;
+        }
         player = CreatePlayer();
         body = player->GetComponent<Rigidbody>();
         glide = player->GetComponent<game::GlideController>();
@@ -160,6 +174,80 @@ TEST_F(GlideAndFlyTest, TouchingTheGroundAfterTheInitialLiftLands) {
     Release(KeyCode::N);
     EXPECT_NE(Mode(), CharacterMode::Fly);
     EXPECT_TRUE(body->useGravity());
+}
+
+// The flying character with wings: thrust only in the power part of each beat.
+class WingsFlightTest : public GlideAndFlyTest {
+protected:
+    WingsFlightTest() : GlideAndFlyTest(true) { wings = player->GetComponent<game::WingsController>(); }
+    game::WingsController* wings;
+};
+
+TEST_F(WingsFlightTest, IdleWingsRiseAndSinkWithTheBeatAndFrontGlidingCostsNoEnergy) {
+    Tap(KeyCode::T);
+    Press(KeyCode::U);
+    Step(0.02f, 100);
+    Release(KeyCode::U);
+    ASSERT_EQ(Mode(), CharacterMode::Fly);
+    EXPECT_GT(Position().y, 5.0f);
+    Step(0.02f, 5);
+    EXPECT_TRUE(wings->idleWingsAnimationSettings.Running());
+    EXPECT_FALSE(wings->upWingsAnimationSettings.Running());
+    // Pushed up in the power part of each beat, down outside it.
+    body->SetVelocity(Vector3::zero);
+    bool up = false, down = false;
+    for (int i = 0; i < 75; ++i) {
+        const float before = body->velocity().y;
+        const bool power = wings->idleWingsAnimationSettings.CanAddForce();
+        Step(0.02f);
+        const float dv = body->velocity().y - before;
+        up = up || (power && dv > 0.02f);
+        down = down || (!power && dv < -0.02f);
+    }
+    EXPECT_TRUE(up);
+    EXPECT_TRUE(down);
+    EXPECT_EQ(Mode(), CharacterMode::Fly);
+
+    energy->ConsumeEnergy(0.3f * energy->maxEnergy);
+    Press(KeyCode::W);
+    Step(0.02f, 3);
+    const float before = energy->CurrentEnergy();
+    const float z = Position().z;
+    Step(0.02f, 50);
+    EXPECT_TRUE(wings->frontWingsAnimationSettings.Running());
+    EXPECT_FALSE(wings->idleWingsAnimationSettings.Running());
+    EXPECT_GE(energy->CurrentEnergy(), before);  // refills while gliding on the front wings
+    EXPECT_GT(Position().z, z + 0.5f);
+    Release(KeyCode::W);
+    Tap(KeyCode::T);
+    EXPECT_NE(Mode(), CharacterMode::Fly);
+    EXPECT_FALSE(wings->frontWingsAnimationSettings.Running());
+}
+
+// The beat window: force in the second half of each second with the default settings; a direction beats
+// for its start-glide time, then glides for its glide delay and beats again.
+using WingsAnimationSettingsTest = coretest::GameTest;
+
+TEST_F(WingsAnimationSettingsTest, ForceOnlyInTheWindowAndGlidesAfterBeating) {
+    game::WingsAnimationSettings s;
+    s.startGlideTimeMin = s.startGlideTimeMax = 2.0f;
+    s.glideDelayMin = s.glideDelayMax = 1.0f;
+    s.Begin();
+    const float start = Time::time();
+    std::string windows;
+    for (int i = 0; i < 8; ++i) {
+        windows += s.CanAddForce() ? '+' : '-';
+        Step(0.25f);
+    }
+    EXPECT_EQ(windows, "--++--++");
+    StepTo(start + 2.25f);
+    EXPECT_TRUE(s.Glide());
+    StepTo(start + 3.0f);
+    EXPECT_TRUE(s.Glide());
+    StepTo(start + 3.5f);
+    EXPECT_FALSE(s.Glide());  // the glide is over: beating again
+    s.End();
+    EXPECT_FALSE(s.Running());
 }
 
 }  // namespace playertest

@@ -98,7 +98,10 @@
 #include "game/traffic/RoadSegment.h"
 #include "game/traffic/RoadsContainer.h"
 #include "game/traffic/RouteConnector.h"
+#include "game/traffic/TrafficManager.h"
 #include "game/traffic/TrafficRoute.h"
+#include "game/traffic/TrafficTester.h"
+#include "game/traffic/TrafficTesterNode.h"
 #include "game/ui/ATMOfferPanel.h"
 #include "game/ui/AbstractShopItemView.h"
 #include "game/ui/BuyShopItemButton.h"
@@ -267,6 +270,9 @@ void RegisterTypes() {
     engine::TypeOf<RouteConnector>();
     engine::TypeOf<Crossroads>();
     engine::TypeOf<RoadsContainer>();
+    engine::TypeOf<TrafficManager>();
+    engine::TypeOf<TrafficTester>();
+    engine::TypeOf<TrafficTesterNode>();
 
     // Pools, level goals, hit indicators and the ATM dialogs.
     engine::TypeOf<HumanPooler>();

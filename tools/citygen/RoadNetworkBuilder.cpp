@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
 #include "game/traffic/Crossroads.h"
@@ -47,9 +48,14 @@ GameObject* MakeChild(const std::string& name, GameObject* parent) {
     return o;
 }
 
-// A road through the points, its segments children of the road object; the segments face their ends.
+// Segment colliders lie under the ground slab: the traffic code finds segments by overlap queries on their
+// layer, and nothing that drives, walks or shoots on the road meets them.
+constexpr float SegmentColliderDepth = 2.0f;
+
+// A road through the points, its segments children of the road object; the segments face their ends and
+// carry a trigger box as wide as the road.
 game::Road* MakeRoad(const std::string& name, GameObject* parent, const std::vector<Vector3>& points,
-                     float maxSpeed) {
+                     float maxSpeed, float width) {
     GameObject* object = MakeChild(name, parent);
     auto* road = object->AddComponent<game::Road>();
     std::vector<game::RoadSegment*> segments;
@@ -59,6 +65,11 @@ game::Road* MakeRoad(const std::string& name, GameObject* parent, const std::vec
         s->SetLayer(game::Layers::TrafficNode);
         s->transform()->SetPosition(points[i]);
         s->transform()->LookAt(points[i + 1]);
+        const float length = Vector3::Distance(points[i], points[i + 1]);
+        auto* box = s->AddComponent<engine::BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetCenter(Vector3(0, -SegmentColliderDepth, length / 2));
+        box->SetSize(Vector3(width, 1, length));
         auto* segment = s->AddComponent<game::RoadSegment>();
         segment->road = road;
         segment->maxSpeed = maxSpeed;
@@ -157,7 +168,7 @@ GameObject* RoadNetworkBuilder::Build() {
             const float xm = (x0 + x1) / 2;
             auto* road = MakeRoad("Street EW " + std::to_string(row) + "-" + std::to_string(column), streets,
                                   {Vector3(x0, 0, z), Vector3(xm, 0, z), Vector3(x1, 0, z)},
-                                  CityPlan::StreetSpeedLimit);
+                                  CityPlan::StreetSpeedLimit, 2 * CityPlan::CarriagewayHalfWidth);
             TrafficRoute* eastbound = AddLane(road, "Lane East", TrafficRoutePolarity::Positive, offset);
             TrafficRoute* westbound = AddLane(road, "Lane West", TrafficRoutePolarity::Opposite, -offset);
             lanes[{column, row}][East].leaving = eastbound;
@@ -174,7 +185,7 @@ GameObject* RoadNetworkBuilder::Build() {
             const float zm = (z0 + z1) / 2;
             auto* road = MakeRoad("Street NS " + std::to_string(column) + "-" + std::to_string(row), streets,
                                   {Vector3(x, 0, z0), Vector3(x, 0, zm), Vector3(x, 0, z1)},
-                                  CityPlan::StreetSpeedLimit);
+                                  CityPlan::StreetSpeedLimit, 2 * CityPlan::CarriagewayHalfWidth);
             TrafficRoute* northbound = AddLane(road, "Lane North", TrafficRoutePolarity::Positive, offset);
             TrafficRoute* southbound = AddLane(road, "Lane South", TrafficRoutePolarity::Opposite, -offset);
             lanes[{column, row}][North].leaving = northbound;
@@ -221,7 +232,8 @@ GameObject* RoadNetworkBuilder::Build() {
                         }
                     }
                     auto* road = MakeRoad(std::string(kName[from]) + "-" + kName[to], junction, p.path,
-                                          to == from ? CityPlan::StreetSpeedLimit : CityPlan::TurnSpeedLimit);
+                                          to == from ? CityPlan::StreetSpeedLimit : CityPlan::TurnSpeedLimit,
+                                          2 * offset);
                     p.lane = AddLane(road, "Lane", TrafficRoutePolarity::Positive, 0.0f);
                     p.lane->sharpCurved = to != from;
                     passages.push_back(std::move(p));

@@ -21,6 +21,7 @@
 #include "game/traffic/Road.h"
 #include "game/traffic/RoadSegment.h"
 #include "game/traffic/RoadsContainer.h"
+#include "game/traffic/TrafficManager.h"
 #include "game/traffic/TrafficRoute.h"
 #include "tests/support/EngineTest.h"
 
@@ -84,6 +85,59 @@ TEST_F(CitySceneTest, EveryLaneLeadsOnToALaneThatStartsWhereItEnds) {
     EXPECT_GT(lanes, 500);
     EXPECT_GT(curves, 200);
     EXPECT_GT(yielding, 100);
+}
+
+TEST_F(CitySceneTest, TrafficFindsSpawnSpotsOnTheLanesAroundThePlayer) {
+    GameObject* player = GameObject::Create("Player");
+    player->SetTag(Tags::Player);
+    player->transform()->SetPosition({30, 0.15f, 5});
+    GameObject* holder = GameObject::Create("Templates");
+    holder->SetActive(false);
+    GameObject* tester = GameObject::Create("TrafficTester");
+    tester->transform()->SetParent(holder->transform());
+    tester->AddComponent<TrafficTester>();
+    runtime.BeginConstruction();
+    auto* manager = GameObject::Create("Traffic")->AddComponent<TrafficManager>();
+    manager->trafficTesterPrefab = tester;
+    runtime.EndConstruction();
+    int found = 0;
+    Vector3 position;
+    RoadSegment* segment = nullptr;
+    TrafficRoute* route = nullptr;
+    manager->OnPositionFound.Add(
+        PositionFoundEventhandler::Handler(this, [&](Vector3 p, Quaternion, RoadSegment* s, TrafficRoute* r) {
+            ++found;
+            position = p;
+            segment = s;
+            route = r;
+        }));
+
+    // The medium quality's spawn circle: 45 to 80 m.
+    for (int search = 0; search < 3; ++search) {
+        ASSERT_TRUE(manager->FindSpawnPosition(2, true));
+        for (int step = 0; step < 100 && manager->LookingForSpawnPosition(); ++step)
+            Step(0.02f);
+        ASSERT_EQ(found, search + 1);
+        ASSERT_NE(route, nullptr);
+        EXPECT_EQ(segment->road.get(), route->road.get());
+        RoadSegment* nearest = nullptr;
+        EXPECT_LT(Vector3::Distance(route->GetClosestPosition(position, nearest), position), 0.05f);
+        const float distance = Vector3::Distance(position, player->transform()->position());
+        EXPECT_GT(distance, 44.0f);
+        EXPECT_LT(distance, 80.0f);
+    }
+
+    // The burning car's spot lies on a lane, beside the middle of a segment far enough away.
+    auto* container = ServiceLocator::Get<RoadsContainer>();
+    Quaternion rotation;
+    ASSERT_TRUE(container->GetCarInFirePosition(player->transform()->position(), 100.0f, segment, route,
+                                                position, rotation));
+    RoadSegment* nearest = nullptr;
+    EXPECT_LT(Vector3::Distance(route->GetClosestPosition(position, nearest), position), 0.05f);
+    EXPECT_GT(Vector3::Distance((segment->transform()->position() + segment->GetEndPosition()) / 2.0f,
+                                player->transform()->position()),
+              100.0f);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
 TEST_F(CitySceneTest, TheGroundAndBuildingsAreSolidAndPeopleCanWalkFromTheStart) {

@@ -53,6 +53,7 @@
 #include "game/gameplay/Dog.h"
 #include "game/gameplay/InteractiveObject.h"
 #include "game/gameplay/QuestsManager.h"
+#include "game/player/AdvancedFightController.h"
 #include "game/player/AirplaneCamera.h"
 #include "game/player/AnimationSimulator.h"
 #include "game/player/CameraManager.h"
@@ -67,11 +68,15 @@
 #include "game/player/ClothesShopCamera.h"
 #include "game/player/DogShopCamera.h"
 #include "game/player/ExitCharacterSelectorButton.h"
+#include "game/player/FightController.h"
+#include "game/player/FightMovementDefinitions.h"
+#include "game/player/FightSoundsScriptableObject.h"
 #include "game/player/FlyController.h"
 #include "game/player/GlideController.h"
 #include "game/player/GunPrefabsScriptableObject.h"
 #include "game/player/GunShopCamera.h"
 #include "game/player/HelicopterCamera.h"
+#include "game/player/HitResolver.h"
 #include "game/player/MenuCameraAdjust.h"
 #include "game/player/PivraCamera.h"
 #include "game/player/PivraInputSource.h"
@@ -90,6 +95,7 @@
 #include "game/player/RagdollInteractor.h"
 #include "game/player/RigidbodyHelper.h"
 #include "game/player/SelectCharacterButton.h"
+#include "game/player/SimulatedCharacter.h"
 #include "game/player/SkateboardCamera.h"
 #include "game/player/WingsAnimationHandler.h"
 #include "game/player/WingsController.h"
@@ -251,6 +257,7 @@ void RegisterTypes() {
     engine::TypeOf<DogShopCamera>();
     engine::TypeOf<MenuCameraAdjust>();
     engine::TypeOf<AnimationSimulator>();
+    engine::TypeOf<SimulatedCharacter>();
     engine::TypeOf<GunSliderControl>();
     engine::TypeOf<DressStand>();
     engine::TypeOf<ClothesPanel>();
@@ -262,6 +269,13 @@ void RegisterTypes() {
     engine::TypeOf<PanelsManager>();
     engine::TypeOf<SharedGui>();
     engine::TypeOf<BasicPanel>();
+
+    // Melee: the fight catalogues, the hit resolver and the fighters.
+    engine::TypeOf<FightMovementDefinitions>();
+    engine::TypeOf<FightSoundsScriptableObject>();
+    engine::TypeOf<HitResolver>();
+    engine::TypeOf<AdvancedFightController>();
+    engine::TypeOf<FightController>();
 
     // The road network.
     engine::TypeOf<RoadSegment>();

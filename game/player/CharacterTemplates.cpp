@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/ContentRoot.h"
+#include "engine/data/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterJoint.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/core/AttackZone.h"
 #include "game/core/EnergyScript.h"
 #include "game/core/Health.h"
 #include "game/core/Layers.h"
@@ -26,6 +28,7 @@
 #include "game/player/CharacterRotator.h"
 #include "game/player/ClimbController.h"
 #include "game/player/ClimbRaycasts.h"
+#include "game/player/FightMovementDefinitions.h"
 #include "game/player/FlyController.h"
 #include "game/player/GlideController.h"
 #include "game/player/GrenadeThrowController.h"
@@ -290,6 +293,26 @@ std::shared_ptr<engine::Material> Colour(const std::string& name, const engine::
     return material;
 }
 
+// The melee fighter with its attack zone, a trigger a little ahead of the chest that collects the
+// characters tagged as its targets.
+void AddFighter(GameObject* root, bool isPlayer) {
+    GameObject* zone = Child(root, "AttackZone", Layers::IgnoreRaycast);
+    zone->transform()->SetLocalPosition({0, 1.1f, 0.7f});
+    auto* box = zone->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({0.8f, 1.2f, 0.9f});
+    zone->AddComponent<AttackZone>()->targetTags = {isPlayer ? Tags::Enemy : Tags::Player};
+
+    auto* fighter = root->AddComponent<AdvancedFightController>();
+    fighter->isPlayer = isPlayer;
+    fighter->movementDefinitions =
+        engine::Resources::Load<FightMovementDefinitions>(CharacterTemplates::FightMovements);
+    fighter->movementTids = {"Jab", "PunchCombo", "KickCombo"};
+    if (isPlayer)
+        fighter->magicTids = {"MagicBlast"};
+    fighter->audioSource = root->GetComponent<engine::AudioSource>();
+}
+
 GameObject* BuildPlayer(const std::string& name, const engine::Color& first, const engine::Color& second,
                         bool flies) {
     engine::Runtime& runtime = *engine::Runtime::Current();
@@ -322,7 +345,7 @@ GameObject* BuildPlayer(const std::string& name, const engine::Color& first, con
     root->AddComponent<TankDriver>();
     root->AddComponent<MechDriver>();
     root->AddComponent<AirplaneDriver>();
-    root->AddComponent<AdvancedFightController>();
+    AddFighter(root, true);
     root->AddComponent<ShotController>();
     root->AddComponent<GrenadeThrowController>();
     root->AddComponent<GlideController>();
@@ -370,7 +393,7 @@ GameObject* BuildPedestrian() {
     root->AddComponent<BicycleDriver>();
     root->AddComponent<GyroboardDriver>();
     root->AddComponent<SkateboardDriver>();
-    root->AddComponent<AdvancedFightController>();
+    AddFighter(root, false);
     root->AddComponent<ShotController>();
     root->AddComponent<CharacterModesHandler>();
     root->AddComponent<Resetor>();

@@ -33,6 +33,11 @@ public:
     virtual void Stop() {}
     // The vehicle this character last entered (kept after leaving).
     VehicleComponents* Vehicle() const { return vehicleComponents.get(); }
+    // Throws this character out of its vehicle (the vehicle hub calls it for its driver).
+    virtual void HandleKickOutOffVehicle(bool relocateCharacter, bool relocateForward) {
+        (void)relocateCharacter;
+        (void)relocateForward;
+    }
 
 protected:
     // Runtime state

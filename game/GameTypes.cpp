@@ -101,6 +101,7 @@
 #include "game/player/WingsController.h"
 #include "game/traffic/Crossroads.h"
 #include "game/traffic/Road.h"
+#include "game/traffic/RoadSeeker.h"
 #include "game/traffic/RoadSegment.h"
 #include "game/traffic/RoadsContainer.h"
 #include "game/traffic/RouteConnector.h"
@@ -284,6 +285,7 @@ void RegisterTypes() {
     engine::TypeOf<RouteConnector>();
     engine::TypeOf<Crossroads>();
     engine::TypeOf<RoadsContainer>();
+    engine::TypeOf<RoadSeeker>();
     engine::TypeOf<TrafficManager>();
     engine::TypeOf<TrafficTester>();
     engine::TypeOf<TrafficTesterNode>();

@@ -36,6 +36,7 @@
 #include "game/core/SceneLoadManager.h"
 #include "game/core/Tags.h"
 #include "game/player/CharacterTemplates.h"
+#include "game/player/CrimeManager.h"
 #include "game/player/PlayerCreator.h"
 
 #ifndef CITY_DEFAULT_CONTENT
@@ -357,6 +358,8 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
     if (auto* saves = engine::FindObjectOfType<game::SaveEntities>())
         if (game::PlayerSaveEntity* save = saves->PlayerSave())
             summary_.money = save->score;
+    if (auto* crime = engine::FindObjectOfType<game::CrimeManager>())
+        summary_.wantedLevel = crime->StarCount();
     std::fputs(summary_.ToText().c_str(), out);
     std::fflush(out);
     runtime.ApplicationQuit();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ContentLibrary.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -13,7 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ai/AIVehicleSpawner.h"
 #include "game/core/BasicPanel.h"
+#include "game/core/CameraSounds.h"
 #include "game/core/ConfigContainer.h"
 #include "game/core/Layers.h"
 #include "game/core/PanelsManager.h"
@@ -23,6 +26,7 @@
 #include "game/core/SceneLoadManager.h"
 #include "game/core/SharedGui.h"
 #include "game/core/Tags.h"
+#include "game/player/CrimeManager.h"
 #include "game/player/PlayerCreator.h"
 #include "tools/citygen/CityLooks.h"
 #include "tools/citygen/RoadNetworkBuilder.h"
@@ -111,6 +115,9 @@ GameObject* CitySceneBuilder::MakeCamera() {
     o->transform()->LookAt(start + forward * 10.0f + Vector3(0, 1.5f, 0));
     o->AddComponent<engine::Camera>()->SetFarClipPlane(800.0f);
     o->AddComponent<engine::AudioListener>();
+    // The one-shot sounds of the HUD and the wanted level's alarm.
+    MakeChild("Sounds", o)->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+    o->AddComponent<game::CameraSounds>();
     return o;
 }
 
@@ -122,6 +129,10 @@ GameObject* CitySceneBuilder::MakeServices() {
         dynamic_cast<game::GameConfigScriptableObject*>(library_.LoadAsset("Settings/GameConfig"));
     auto* quality = o->AddComponent<game::QualitySchemeManager>();
     quality->schemes = dynamic_cast<game::QualitySchemes*>(library_.LoadAsset("Settings/QualitySchemes"));
+    // The wanted level, with the boss spawners it sends at five stars.
+    o->AddComponent<game::AIMechSpawner>();
+    o->AddComponent<game::AITankSpawner>();
+    o->AddComponent<game::CrimeManager>()->criminalityTresholds = {50, 150, 300, 500, 800};
     return o;
 }
 

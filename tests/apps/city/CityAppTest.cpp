@@ -121,7 +121,7 @@ TEST_F(CityAppTest, BootsIntoTheGameSceneWhereThePlayerWalksForwardOnTheGround) 
     EXPECT_NE(run.out.find("state digest  "), std::string::npos);
     EXPECT_NE(run.out.find("frame cost    median "), std::string::npos);
     EXPECT_NE(run.out.find("player        position ("), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(", health 500, money 0, wanted level n/a"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(", health 500, money 0, wanted level 0"), std::string::npos) << run.out;
     EXPECT_TRUE(run.err.empty()) << run.err;
 
     // About 9.5 s at the walking speed of 4 m/s, straight ahead, down into the street and up the next curb.

@@ -16,6 +16,8 @@ public:
     // The magic attacks that melee hands over: the lightning storm and the shock wave.
     virtual void ActivateLightningStorm() {}
     virtual void ActivateShockWave() {}
+    // The shield's defence runs: armor lets no damage through.
+    virtual bool DefenseRunning() { return false; }
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/touch/TouchTypes.h"
 #include "engine/ui/UITypes.h"
+#include "game/ai/AIVehicleSpawner.h"
 #include "game/ai/EnemyPooler.h"
 #include "game/ai/HumanPooler.h"
 #include "game/ai/Poolable.h"
@@ -16,12 +17,14 @@
 #include "game/core/AdNetworkStubs.h"
 #include "game/core/AdsManager.h"
 #include "game/core/BasicPanel.h"
+#include "game/core/CameraSounds.h"
 #include "game/core/ConfigContainer.h"
 #include "game/core/DisplayFPS.h"
 #include "game/core/DogSettings.h"
 #include "game/core/GameConfigScriptableObject.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GetMemory.h"
+#include "game/core/GroupSnapperScript.h"
 #include "game/core/LODGround.h"
 #include "game/core/Loading.h"
 #include "game/core/LoadingSceneWait.h"
@@ -56,6 +59,7 @@
 #include "game/player/AdvancedFightController.h"
 #include "game/player/AirplaneCamera.h"
 #include "game/player/AnimationSimulator.h"
+#include "game/player/Armor.h"
 #include "game/player/CameraManager.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/CharacterModesHandler.h"
@@ -66,6 +70,7 @@
 #include "game/player/ClimbRaycasts.h"
 #include "game/player/ClimbTrigger.h"
 #include "game/player/ClothesShopCamera.h"
+#include "game/player/CrimeManager.h"
 #include "game/player/DogShopCamera.h"
 #include "game/player/ExitCharacterSelectorButton.h"
 #include "game/player/FightController.h"
@@ -77,6 +82,7 @@
 #include "game/player/GunShopCamera.h"
 #include "game/player/HelicopterCamera.h"
 #include "game/player/HitResolver.h"
+#include "game/player/ItemsCollector.h"
 #include "game/player/MenuCameraAdjust.h"
 #include "game/player/PivraCamera.h"
 #include "game/player/PivraInputSource.h"
@@ -128,6 +134,7 @@
 #include "game/ui/SlideGestureController.h"
 #include "game/ui/SliderControl.h"
 #include "game/ui/SliderController.h"
+#include "game/ui/TextEffect.h"
 #include "game/ui/TouchDistanceController.h"
 #include "game/ui/TouchEventDispatcher.h"
 #include "game/ui/UILayerTester.h"
@@ -270,6 +277,21 @@ void RegisterTypes() {
     engine::TypeOf<PanelsManager>();
     engine::TypeOf<SharedGui>();
     engine::TypeOf<BasicPanel>();
+    engine::TypeOf<CameraSounds>();
+
+    // The wanted level and the boss spawners it calls.
+    engine::TypeOf<CrimeManager>();
+    engine::TypeOf<AIMechSpawner>();
+    engine::TypeOf<AITankSpawner>();
+
+    // Pick-ups and armor.
+    engine::TypeOf<ItemsCollector>();
+    engine::TypeOf<Armor>();
+    engine::TypeOf<TextEffect>();
+
+    // Recorded poses of object groups.
+    engine::TypeOf<GroupSnapperScript>();
+    engine::TypeOf<SnapScriptableObject>();
 
     // Melee: the fight catalogues, the hit resolver and the fighters.
     engine::TypeOf<FightMovementDefinitions>();

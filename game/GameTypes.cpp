@@ -118,6 +118,8 @@
 #include "game/ui/ATMOfferPanel.h"
 #include "game/ui/AbstractShopItemView.h"
 #include "game/ui/BuyShopItemButton.h"
+#include "game/ui/ClothesItem.h"
+#include "game/ui/ClothesManager.h"
 #include "game/ui/ClothesPanel.h"
 #include "game/ui/DressStand.h"
 #include "game/ui/FocusedShopItemAnimation.h"
@@ -269,6 +271,8 @@ void RegisterTypes() {
     engine::TypeOf<GunSliderControl>();
     engine::TypeOf<DressStand>();
     engine::TypeOf<ClothesPanel>();
+    engine::TypeOf<ClothesItem>();
+    engine::TypeOf<ClothesManager>();
     engine::TypeOf<VehicleComponents>();
     engine::TypeOf<WreckHelper>();
 

@@ -28,6 +28,7 @@
 #include "game/core/Tags.h"
 #include "game/player/CrimeManager.h"
 #include "game/player/PlayerCreator.h"
+#include "game/ui/ShopSounds.h"
 #include "tools/citygen/CityLooks.h"
 #include "tools/citygen/RoadNetworkBuilder.h"
 
@@ -133,6 +134,10 @@ GameObject* CitySceneBuilder::MakeServices() {
     o->AddComponent<game::AIMechSpawner>();
     o->AddComponent<game::AITankSpawner>();
     o->AddComponent<game::CrimeManager>()->criminalityTresholds = {50, 150, 300, 500, 800};
+    // The shops' sound box: the wardrobe and the shop articles find it as a service.
+    GameObject* shopSounds = MakeChild("ShopSounds", o);
+    shopSounds->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+    shopSounds->AddComponent<game::ShopSounds>();
     return o;
 }
 

@@ -19,6 +19,7 @@
 #include "game/player/CharacterTemplates.h"
 #include "game/player/PlayerCreator.h"
 #include "game/player/PlayerModel.h"
+#include "game/ui/ShopSounds.h"
 #include "tests/game/core/GameTest.h"
 
 namespace playertest {
@@ -48,6 +49,7 @@ protected:
         camera->transform()->SetPosition({0, 2, -5});
         Make("Config")->AddComponent<game::ConfigContainer>()->gameConfig = &config;
         saves = Make("Saves")->AddComponent<game::SaveEntities>();
+        Make("Shop Sounds")->AddComponent<game::ShopSounds>();  // the wardrobe looks it up
         marker = Make("Start");
         marker->SetTag(game::Tags::PlayerInitPosition);
     }

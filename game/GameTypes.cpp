@@ -105,7 +105,11 @@
 #include "game/player/SkateboardCamera.h"
 #include "game/player/WingsAnimationHandler.h"
 #include "game/player/WingsController.h"
+#include "game/traffic/AIVehicleModesHandler.h"
+#include "game/traffic/CarAudio.h"
+#include "game/traffic/CarController.h"
 #include "game/traffic/Crossroads.h"
+#include "game/traffic/PlayerCarControl.h"
 #include "game/traffic/Road.h"
 #include "game/traffic/RoadSeeker.h"
 #include "game/traffic/RoadSegment.h"
@@ -115,6 +119,7 @@
 #include "game/traffic/TrafficRoute.h"
 #include "game/traffic/TrafficTester.h"
 #include "game/traffic/TrafficTesterNode.h"
+#include "game/traffic/VehicleModesHandler.h"
 #include "game/ui/ATMOfferPanel.h"
 #include "game/ui/AbstractShopItemView.h"
 #include "game/ui/BuyShopItemButton.h"
@@ -143,6 +148,7 @@
 #include "game/vehicles/VehicleComponents.h"
 #include "game/vehicles/VehiclePrefabId.h"
 #include "game/vehicles/VehiclePrefabsScriptableObject.h"
+#include "game/vehicles/WheelEffects.h"
 #include "game/vehicles/WreckHelper.h"
 
 namespace game {
@@ -328,6 +334,18 @@ void RegisterTypes() {
     engine::TypeOf<HackingItemControl>();
     engine::TypeOf<HackingPanel>();
     engine::TypeOf<HackingResultPanel>();
+
+    // Cars and their control modes.
+    engine::TypeOf<CarController>();
+    engine::TypeOf<WheelEffects>();
+    engine::TypeOf<PlayerCarControl>();
+    engine::TypeOf<VehicleModesHandler>();
+    engine::TypeOf<CarAudio>();
+    engine::TypeOf<AIVehicleModesHandler>();
+    engine::TypeOf<CurveVehicleController>();
+    engine::TypeOf<TargettingVehicleController>();
+    engine::TypeOf<ManualVehicleController>();
+    engine::TypeOf<SkidBrake>();
 }
 
 }  // namespace game

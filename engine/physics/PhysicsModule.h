@@ -1,6 +1,7 @@
 // engine/physics: rigid bodies, colliders (box, sphere, capsule, static mesh), triggers, contact and
-// trigger callbacks, ray and shape casts, overlap queries, the layer collision matrix and joints, on
-// Bullet. One physics world per scene, stepped by the frame loop's physics step. See docs/physics.md.
+// trigger callbacks, ray and shape casts, raycast wheels, overlap queries, the layer collision matrix and
+// joints, on Bullet. One physics world per scene, stepped by the frame loop's physics step. See
+// docs/physics.md.
 #pragma once
 
 #include "engine/physics/BoxCollider.h"
@@ -23,3 +24,5 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/SpringJoint.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/physics/WheelTypes.h"

@@ -14,6 +14,7 @@ void RegisterPhysicsTypes() {
     TypeOf<Rigidbody>();
     TypeOf<SphereCollider>();
     TypeOf<SpringJoint>();
+    TypeOf<WheelCollider>();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/physics/internal/Convert.h"
 #include "engine/physics/internal/Filters.h"
 
@@ -116,6 +117,12 @@ World::~World() {
     std::vector<Ref<Rigidbody>> movedBodies;
     std::vector<Ref<Collider>> movedColliders;
     std::vector<Ref<Joint>> movedJoints;
+    std::vector<Ref<WheelCollider>> movedWheels;
+    for (WheelCollider* wheel : wheels_) {
+        wheel->world_ = nullptr;
+        if (moved(*wheel))
+            movedWheels.emplace_back(wheel);
+    }
     // Constraints first, then bodies and objects, while the world still holds them.
     for (auto& joint : joints_) {
         DropConstraint(*joint);
@@ -149,6 +156,8 @@ World::~World() {
         WorldOf(*collider).AddCollider(*collider);
     for (auto& joint : movedJoints)
         WorldOf(*joint).AddJoint(*joint);
+    for (auto& wheel : movedWheels)
+        WorldOf(*wheel).AddWheel(*wheel);
 }
 
 // ---- Records and Bullet objects --------------------------------------------------------------------------
@@ -898,6 +907,7 @@ void World::Simulate(float deltaTime) {
     ApplyGravity();
     Sync();
     ApplyMoves();
+    StepWheels(deltaTime);
     for (auto& body : bodies_) {
         body->preVelocity = ToEngine(body->body->getLinearVelocity());
         body->activeBefore = body->body->isActive();

@@ -20,6 +20,7 @@
 namespace engine {
 class HingeJoint;
 class Scene;
+class WheelCollider;
 }  // namespace engine
 
 namespace engine::physics_internal {
@@ -82,6 +83,8 @@ public:
     void AddJoint(Joint& joint);
     void RemoveJoint(Joint& joint);
     void JointChanged(Joint& joint);
+    void AddWheel(WheelCollider& wheel);
+    void RemoveWheel(WheelCollider& wheel);
     // Layer matrix or ignore changes: objects touching the given layers find their pairs again.
     void RefreshLayers(uint32_t layerBits);
     void RefreshCollider(Collider& collider);
@@ -102,6 +105,13 @@ public:
     // Colliders overlapping the shape at the pose, each once; stops at the first with `any`.
     void Overlap(const btCollisionShape& shape, const Vector3& position, const Quaternion& rotation,
                  const QueryFilter& filter, std::vector<ColliderRec*>& out, bool any);
+
+    // A wheel's ray (in Wheels.cpp): the nearest solid collider not of the given body, on the layers given.
+    bool WheelRay(const Vector3& origin, const Vector3& direction, float length, const BodyRec* skip,
+                  uint32_t layerMask, QueryHit& hit);
+    // The mass a push along the unit direction at the world point meets on the body (turning included);
+    // 0 for a body not in the world or one that does not move.
+    float EffectiveMass(const Rigidbody& body, const Vector3& point, const Vector3& direction) const;
 
     // Helpers for the components.
     BodyRec* BodyOf(const Rigidbody& body) const;
@@ -158,6 +168,7 @@ private:
     void BuildJoint(JointRec& joint);
     void DropConstraint(JointRec& joint);
     void CheckJointBreaks();
+    void StepWheels(float deltaTime);
     BodyRec* FindOwnerBody(const Collider& collider) const;
     btCollisionObject* CollisionObjectOf(SimObject& object);
 
@@ -177,6 +188,7 @@ private:
     std::vector<ColliderRec*> colliders_;
     std::vector<BodyRec*> bodies_;
     std::vector<std::unique_ptr<JointRec>> joints_;
+    std::vector<WheelCollider*> wheels_;
     std::unordered_map<uint64_t, ColliderRec*> bySerial_;
     std::vector<ColliderRec*> dirtyColliders_;
     std::vector<ColliderRec*> fresh_;

@@ -222,8 +222,13 @@ void WheelCollider::Simulate(physics_internal::World& world, Rigidbody* body, in
         }
     }
 
+    // A sleeping body is woken only by a wheel that drives it; an awake one keeps its sleep timer, so a
+    // parked car can fall asleep on its wheels.
     Vector3 force = up * load + forward * longForce + sideways * latForce;
-    body->AddForceAtPosition(force, point);
+    if (body->IsSleeping())
+        body->AddForceAtPosition(force, point);
+    else
+        world.PushKeepingSleep(*body, force, point);
     if (ground && ground != body && !ground->isKinematic())
         ground->AddForceAtPosition(-force, point);
 

@@ -112,4 +112,11 @@ float World::EffectiveMass(const Rigidbody& body, const Vector3& point, const Ve
     return denominator > 0.0f ? 1.0f / denominator : 0.0f;
 }
 
+void World::PushKeepingSleep(Rigidbody& body, const Vector3& force, const Vector3& point) {
+    BodyRec* rec = BodyOf(body);
+    if (!rec || !rec->body || rec->kinematic)
+        return;
+    rec->body->applyForce(ToBt(force), ToBt(point) - rec->body->getCenterOfMassPosition());
+}
+
 }  // namespace engine::physics_internal

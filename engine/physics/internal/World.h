@@ -112,6 +112,9 @@ public:
     // The mass a push along the unit direction at the world point meets on the body (turning included);
     // 0 for a body not in the world or one that does not move.
     float EffectiveMass(const Rigidbody& body, const Vector3& point, const Vector3& direction) const;
+    // A force at a world point for the coming step that leaves the body's sleep timer alone (so a car
+    // resting on its wheels may fall asleep).
+    void PushKeepingSleep(Rigidbody& body, const Vector3& force, const Vector3& point);
 
     // Helpers for the components.
     BodyRec* BodyOf(const Rigidbody& body) const;

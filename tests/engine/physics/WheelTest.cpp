@@ -63,6 +63,19 @@ TEST_F(WheelTest, ACarSettlesAtTheSuspensionTargetAndReportsItsGroundHits) {
     }
 }
 
+TEST_F(WheelTest, AParkedCarFallsAsleepOnItsWheelsAndWakesWhenAWheelDrives) {
+    Ground();
+    MakeCar();
+    Seconds(4);
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_TRUE(wheels[0]->isGrounded());
+    EXPECT_NEAR(car->transform()->position().y, kRestHeight, 0.01f);
+    Motor(100);
+    Seconds(0.5f);
+    EXPECT_FALSE(body->IsSleeping());
+    EXPECT_GT(ForwardSpeed(), 0.3f);
+}
+
 TEST_F(WheelTest, TriggersAndTheCarsOwnCollidersDoNotHoldTheWheelsUp) {
     Ground();
     GameObject* zone = Box("Zone", {0, 0.2f, 0}, {10, 0.4f, 10});

@@ -100,6 +100,8 @@
 #include "game/player/RagdollHelper.h"
 #include "game/player/RagdollInteractor.h"
 #include "game/player/RigidbodyHelper.h"
+#include "game/player/RopeController.h"
+#include "game/player/RopePullCurve.h"
 #include "game/player/SelectCharacterButton.h"
 #include "game/player/SimulatedCharacter.h"
 #include "game/player/SkateboardCamera.h"
@@ -252,6 +254,8 @@ void RegisterTypes() {
     engine::TypeOf<ClimbTrigger>();
     engine::TypeOf<GlideController>();
     engine::TypeOf<FlyController>();
+    engine::TypeOf<RopeController>();
+    engine::TypeOf<RopePullCurve>();
     engine::TypeOf<InteractiveObject>();
 
     // The camera rig and the cameras.

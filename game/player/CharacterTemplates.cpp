@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -261,6 +262,17 @@ void AddClimbParts(GameObject* root, int layer) {
         Marker(rays, "TopEdgeRay", layer, {0, 1.9f, 0.6f}, {90, 0, 0})->transform();
 }
 
+// The rope: its hand end at the right hand, the head, and the line drawn while it is out.
+void AddRope(GameObject* root, int layer) {
+    auto* rope = root->AddComponent<RopeController>();
+    rope->ropeOuterPosition = Marker(root, "RopeHand", layer, {0.25f, 1.3f, 0.3f})->transform();
+    rope->headPosition = Marker(root, "HeadPoint", layer, {0, 1.7f, 0})->transform();
+    rope->bodyCenter = root->transform()->Find("BodyCenter");
+    auto* line = Child(root, "RopeLine", layer)->AddComponent<engine::LineRenderer>();
+    line->SetPositionCount(2);
+    line->SetEnabled(false);
+}
+
 void AddBody(GameObject* root, float mass) {
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetMass(mass);
@@ -350,7 +362,7 @@ GameObject* BuildPlayer(const std::string& name, const engine::Color& first, con
     root->AddComponent<GrenadeThrowController>();
     root->AddComponent<GlideController>();
     AddClimbParts(root, Layers::Player);
-    root->AddComponent<RopeController>();
+    AddRope(root, Layers::Player);
     if (flies)
         root->AddComponent<FlyController>()->flyStyle = FlyController::FlyStyle::Mechanic;
     root->AddComponent<WeaponInventory>();

@@ -158,6 +158,7 @@
 #include "game/traffic/TrafficTester.h"
 #include "game/traffic/TrafficTesterNode.h"
 #include "game/traffic/VehicleModesHandler.h"
+#include "game/traffic/VehiclesManager.h"
 #include "game/ui/ATMOfferPanel.h"
 #include "game/ui/AbstractShopItemView.h"
 #include "game/ui/BuyShopItemButton.h"
@@ -399,6 +400,7 @@ void RegisterTypes() {
     engine::TypeOf<TrafficManager>();
     engine::TypeOf<TrafficTester>();
     engine::TypeOf<TrafficTesterNode>();
+    engine::TypeOf<VehiclesManager>();
 
     // Pools, level goals, hit indicators and the ATM dialogs.
     engine::TypeOf<HumanPooler>();

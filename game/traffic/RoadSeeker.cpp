@@ -5,9 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Field.h"
 #include "engine/math/Random.h"
+#include "game/core/ServiceLocator.h"
 #include "game/traffic/Road.h"
 #include "game/traffic/RoadSegment.h"
 #include "game/traffic/TrafficRoute.h"
+#include "game/traffic/VehiclesManager.h"
 
 namespace game {
 
@@ -16,6 +18,10 @@ using engine::Vector3;
 void RoadSeeker::Describe(engine::TypeBuilder<RoadSeeker>& t) {
     t.Base<AbstractAIScript>();
     engine::Field(t, "referencePoint", &RoadSeeker::referencePoint);
+}
+
+void RoadSeeker::Awake() {
+    vehiclesManager = ServiceLocator::Get<VehiclesManager>();
 }
 
 void RoadSeeker::Start() {
@@ -130,6 +136,11 @@ Vector3 RoadSeeker::GetForwardPosition(float distance, TrafficRoute*& lane,
     }
     lane = nextRoute.get();
     return nextRoute->GetPosition(position - road->Length, segment);
+}
+
+engine::GameObject* RoadSeeker::GetNextVehicle(RoadSeeker*& nextSeeker) {
+    nextSeeker = vehiclesManager ? vehiclesManager->GetNext(this, NextVehicleDistance) : nullptr;
+    return nextSeeker ? nextSeeker->ComponentsRoot() : nullptr;
 }
 
 bool RoadSeeker::IsOnLastSegment() const {

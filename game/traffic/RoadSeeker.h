@@ -15,6 +15,7 @@ namespace game {
 class Road;
 class RoadSegment;
 class TrafficRoute;
+class VehiclesManager;
 
 class RoadSeeker : public AbstractAIScript {
 public:
@@ -22,6 +23,8 @@ public:
     static constexpr float WaitingDistance = 20.0f;
     // Share of the segments' speed limits on sharp curves.
     static constexpr float SharpCurveSpeed = 0.75f;
+    // How far ahead the car ahead is looked for.
+    static constexpr float NextVehicleDistance = 30.0f;
 
     // The point of the car measured against the lane (the seeker's own object when not set).
     engine::Ref<engine::GameObject> referencePoint;
@@ -35,6 +38,7 @@ public:
     // The next lane while the car is registered as waiting to enter it.
     TrafficRoute* WaiterRoute() const { return waiterRoute.get(); }
 
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -59,6 +63,8 @@ public:
     // the lane's end point.
     engine::Vector3 GetForwardPosition(float distance, TrafficRoute*& lane,
                                        game::RoadSegment*& segment) const;
+    // The root object of the car ahead (and its seeker), or nothing.
+    engine::GameObject* GetNextVehicle(RoadSeeker*& nextSeeker);
     bool IsOnLastSegment() const;
     // Chooses the next segment and lane.
     void RefreshNext();
@@ -76,6 +82,7 @@ private:
     void EndWaiting();
 
     // Runtime state
+    engine::Ref<VehiclesManager> vehiclesManager;
     engine::Ref<game::Road> road;
     engine::Ref<game::RoadSegment> roadSegment;
     engine::Ref<TrafficRoute> route;

@@ -28,6 +28,7 @@
 #include "game/core/Tags.h"
 #include "game/player/CrimeManager.h"
 #include "game/player/PlayerCreator.h"
+#include "game/traffic/VehiclesManager.h"
 #include "game/ui/ShopSounds.h"
 #include "tools/citygen/CityLooks.h"
 #include "tools/citygen/RoadNetworkBuilder.h"
@@ -138,6 +139,7 @@ GameObject* CitySceneBuilder::MakeServices() {
     GameObject* shopSounds = MakeChild("ShopSounds", o);
     shopSounds->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
     shopSounds->AddComponent<game::ShopSounds>();
+    o->AddComponent<game::VehiclesManager>();
     return o;
 }
 

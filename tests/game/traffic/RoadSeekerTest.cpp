@@ -227,3 +227,55 @@ TEST_F(RoadSeekerTest, PointsAheadGoOnIntoTheNextLaneOrStopAtADeadEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+class CarAheadTest : public RoadSeekerTest {
+protected:
+    CarAheadTest() { split->childRoutes = {straight}; }
+    RoadSeeker* Registered(TrafficRoute* lane, RoadSegment* segment, const Vector3& at) {
+        RoadSeeker* seeker = MakeCar(lane, segment, at);
+        vehicles->Register(seeker);
+        return seeker;
+    }
+};
+
+TEST_F(CarAheadTest, TheNearestCarAheadOnTheLaneCounts) {
+    RoadSegment* last = north->road->lastRoadSegment.get();
+    RoadSeeker* self = Registered(north, last, {0, 0, 60});
+    RoadSeeker* far = Registered(north, last, {0, 0, 70});
+    RoadSeeker* near = Registered(north, last, {0, 0, 65});
+    Registered(north, last, {0, 0, 55});  // behind
+    Registered(straight, straight->road->firstRoadSegment.get(), {0, 0, 105});
+    GameObject* nearCar = near->ComponentsRoot();
+    RoadSeeker* ahead = nullptr;
+    EXPECT_EQ(self->GetNextVehicle(ahead), nearCar);
+    EXPECT_EQ(ahead, near);
+    vehicles->Unregister(near);
+    EXPECT_EQ(vehicles->GetNext(self, 30), far);
+    // Level with it counts as ahead.
+    RoadSeeker* level = Registered(north, last, {0.5f, 0, 60});
+    EXPECT_EQ(vehicles->GetNext(self, 30), level);
+    EXPECT_EQ(vehicles->GetNext(level, 30), self);
+}
+
+TEST_F(CarAheadTest, PastTheJunctionTheCarNearestTheNextLanesBeginWithinTheRestOfTheReach) {
+    // 20 m left on the road, a car 5 m into the next lane and one 8 m into it.
+    RoadSeeker* self = Registered(north, north->road->lastRoadSegment.get(), {0, 0, 80});
+    ASSERT_EQ(self->NextRoute(), straight);
+    Registered(straight, straight->road->firstRoadSegment.get(), {0, 0, 108});
+    RoadSeeker* first = Registered(straight, straight->road->firstRoadSegment.get(), {0, 0, 105});
+    EXPECT_EQ(vehicles->GetNext(self, 30), first);
+    // With 25 m of reach 5 m are left past the road's end, with 24 m not enough for either car.
+    EXPECT_EQ(vehicles->GetNext(self, 25), first);
+    EXPECT_EQ(vehicles->GetNext(self, 24), nullptr);
+    RoadSeeker* behind = Registered(north, north->road->firstRoadSegment.get(), {0, 0, 60});
+    EXPECT_EQ(vehicles->GetNext(behind, 30), self);
+    Object::DestroyImmediate(self->ComponentsRoot());
+    EXPECT_EQ(vehicles->GetNext(behind, 30), nullptr);
+    RoadSeeker* none = nullptr;
+    EXPECT_EQ(behind->GetNextVehicle(none), nullptr);
+    EXPECT_EQ(none, nullptr);
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
-// A fixture for traffic code: the game's tags, a preference store with the save entities and a quality
-// scheme (spawn circle 20 to 60 m), and roads built in code whose segments carry trigger boxes on the
-// traffic node layer, as the editor lays them out.
+// A fixture for traffic code: the game's tags, a preference store with the save entities, a quality
+// scheme (spawn circle 20 to 60 m) and the AI cars' manager, and roads built in code whose segments carry
+// trigger boxes on the traffic node layer, as the editor lays them out.
 #pragma once
 
 #include <memory>
@@ -18,6 +18,7 @@
 #include "game/traffic/Road.h"
 #include "game/traffic/RoadSegment.h"
 #include "game/traffic/TrafficRoute.h"
+#include "game/traffic/VehiclesManager.h"
 #include "tests/game/core/GameTest.h"
 
 namespace traffictest {
@@ -36,6 +37,7 @@ protected:
         services->AddComponent<game::ConfigContainer>()->gameConfig = config.get();
         services->AddComponent<game::SaveEntities>();
         services->AddComponent<game::QualitySchemeManager>()->schemes = schemes.get();
+        vehicles = services->AddComponent<game::VehiclesManager>();
     }
     ~TrafficScene() override { engine::PlayerPrefs::SetStore(nullptr); }
 
@@ -108,6 +110,7 @@ protected:
     engine::PreferenceStore store;
     std::unique_ptr<game::QualitySchemes> schemes;
     std::unique_ptr<game::GameConfigScriptableObject> config;
+    game::VehiclesManager* vehicles = nullptr;
 };
 
 }  // namespace traffictest

@@ -28,6 +28,7 @@
 #include "game/core/Tags.h"
 #include "game/player/CrimeManager.h"
 #include "game/player/PlayerCreator.h"
+#include "game/traffic/TrafficManager.h"
 #include "game/traffic/VehiclesManager.h"
 #include "game/ui/ShopSounds.h"
 #include "tools/citygen/CityLooks.h"
@@ -139,7 +140,10 @@ GameObject* CitySceneBuilder::MakeServices() {
     GameObject* shopSounds = MakeChild("ShopSounds", o);
     shopSounds->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
     shopSounds->AddComponent<game::ShopSounds>();
+    // Traffic: the AI cars' manager and the spawn-position search with its tester.
     o->AddComponent<game::VehiclesManager>();
+    o->AddComponent<game::TrafficManager>()->trafficTesterPrefab =
+        library_.LoadTemplate("Traffic/TrafficTester");
     return o;
 }
 

@@ -91,15 +91,10 @@ TEST_F(CitySceneTest, TrafficFindsSpawnSpotsOnTheLanesAroundThePlayer) {
     GameObject* player = GameObject::Create("Player");
     player->SetTag(Tags::Player);
     player->transform()->SetPosition({30, 0.15f, 5});
-    GameObject* holder = GameObject::Create("Templates");
-    holder->SetActive(false);
-    GameObject* tester = GameObject::Create("TrafficTester");
-    tester->transform()->SetParent(holder->transform());
-    tester->AddComponent<TrafficTester>();
-    runtime.BeginConstruction();
-    auto* manager = GameObject::Create("Traffic")->AddComponent<TrafficManager>();
-    manager->trafficTesterPrefab = tester;
-    runtime.EndConstruction();
+    // The scene's search, with its tester from the template.
+    auto* manager = ServiceLocator::Get<TrafficManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->trafficTester);
     int found = 0;
     Vector3 position;
     RoadSegment* segment = nullptr;

@@ -1,6 +1,7 @@
 // A car built in code for the car tests: a 1,000 kg box body with four wheels (front left, front right,
 // rear left, rear right) on a flat ground, the car controller, the player control, the control modes and
-// the engine sound, and an AI object below with the AI modes handler and its controllers.
+// the engine sound, and an AI object below with the AI modes handler and its controllers; the scene has the
+// AI cars' manager.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/traffic/CarController.h"
 #include "game/traffic/PlayerCarControl.h"
 #include "game/traffic/VehicleModesHandler.h"
+#include "game/traffic/VehiclesManager.h"
 #include "tests/game/core/GameTest.h"
 
 namespace cartest {
@@ -21,7 +23,11 @@ protected:
     // Wheel tops 0.3 m below the body's centre, radius 0.35, half of 0.2 m of travel at rest.
     static constexpr float kRestHeight = 0.75f;
 
-    CarScene() { engine::Time::SetFixedDeltaTime(kStep); }
+    // The scene's AI cars' manager, which the cars' road seekers look up.
+    CarScene() {
+        engine::Time::SetFixedDeltaTime(kStep);
+        Make("Services")->AddComponent<game::VehiclesManager>();
+    }
 
     void Seconds(float seconds) { Step(kStep, static_cast<int>(seconds / kStep + 0.5f)); }
 

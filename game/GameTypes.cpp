@@ -10,6 +10,7 @@
 #include "engine/touch/TouchTypes.h"
 #include "engine/ui/UITypes.h"
 #include "game/ai/AIVehicleSpawner.h"
+#include "game/ai/DogAIController.h"
 #include "game/ai/EnemyPooler.h"
 #include "game/ai/HumanPooler.h"
 #include "game/ai/Poolable.h"
@@ -90,6 +91,8 @@
 #include "game/core/toggleParticleSystem.h"
 #include "game/core/vypinanicoiinu.h"
 #include "game/gameplay/Dog.h"
+#include "game/gameplay/DogManager.h"
+#include "game/gameplay/DogSpot.h"
 #include "game/gameplay/InteractiveObject.h"
 #include "game/gameplay/QuestsManager.h"
 #include "game/player/AdvancedFightController.h"
@@ -228,6 +231,9 @@ void RegisterTypes() {
     engine::TypeOf<LocalizedText>();
     engine::TypeOf<LocalizedTextNGUI>();
     engine::TypeOf<Dog>();
+    engine::TypeOf<DogSpot>();
+    engine::TypeOf<DogManager>();
+    engine::TypeOf<DogAIController>();
 
     // Shops.
     engine::TypeOf<game::ShopSounds>();

@@ -108,6 +108,22 @@ TEST_F(ClimbTest, TheStickSteersTheHeadAndTheClimbTurnsRoundAnOuterCorner) {
     EXPECT_NEAR(centre->position().x, 1.3f, 0.15f);
 }
 
+TEST_F(ClimbTest, ClimbingOffTheSideOfAThinPanelLosesTheWallAndLandsUpright) {
+    Block("Panel", {0, 3, 1.55f}, {4, 6, 0.1f}, game::Layers::Climbable);  // face at z = 1.5, edges at x +-2
+    Press(KeyCode::W);
+    ASSERT_TRUE(StepUntil([&] { return Climbing(); }, 3.0f));
+    Step(0.02f, 60);
+    Release(KeyCode::W);
+    Press(KeyCode::D);
+    ASSERT_TRUE(StepUntil([&] { return !Climbing(); }, 10.0f));
+    EXPECT_FLOAT_EQ(facade->ClimbExitBlend(), 1.0f);  // the lost-wall exit
+    EXPECT_GT(player->transform()->Find("BodyCenter")->position().x, 1.5f);
+    Release(KeyCode::D);
+    Step(0.02f, 150);
+    EXPECT_LT(Position().y, 0.1f);
+    EXPECT_GT(player->transform()->up().y, 0.999f);
+}
+
 TEST_F(ClimbTest, JumpAndRopePressesLetGoOfTheWall) {
     struct Case {
         KeyCode key;

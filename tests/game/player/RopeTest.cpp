@@ -108,6 +108,18 @@ TEST_F(RopeTest, ASecondRopePressLetsGo) {
     EXPECT_FALSE(climb->Running());
 }
 
+TEST_F(RopeTest, ARagdolledPlayerDropsTheRopeAtOnce) {
+    Block({0, 6, 41}, {6, 12, 2}, game::Layers::Climbable);
+    ShootAt({0, 6, 40});
+    Step(0.02f, 15);
+    ASSERT_TRUE(rope->Running());
+    player->GetComponent<game::RagdollHelper>()->SetRagdolled(true);
+    Step(0.02f);
+    EXPECT_FALSE(rope->Running());
+    EXPECT_FALSE(rope->FixingRotation());
+    EXPECT_TRUE(body->useGravity());
+}
+
 TEST_F(RopeTest, APersonIsRagdolledHurtAndDraggedToThePlayer) {
     GameObject* person = Instantiate(game::CharacterTemplates::Pedestrian());
     person->transform()->SetPositionAndRotation({0, 0, 15}, Quaternion::Euler(0, 180, 0));

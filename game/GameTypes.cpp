@@ -17,6 +17,7 @@
 #include "game/ai/SmartPooler.h"
 #include "game/core/AdNetworkStubs.h"
 #include "game/core/AdsManager.h"
+#include "game/core/AudioClipsScriptableObject.h"
 #include "game/core/Ball.h"
 #include "game/core/BasicPanel.h"
 #include "game/core/ButtonShop.h"
@@ -111,6 +112,7 @@
 #include "game/player/ClothesShopCamera.h"
 #include "game/player/CrimeManager.h"
 #include "game/player/DogShopCamera.h"
+#include "game/player/ElectrifiedSkeletonEffect.h"
 #include "game/player/ExitCharacterSelectorButton.h"
 #include "game/player/FightController.h"
 #include "game/player/FightMovementDefinitions.h"
@@ -121,8 +123,11 @@
 #include "game/player/GunShopCamera.h"
 #include "game/player/HelicopterCamera.h"
 #include "game/player/HitResolver.h"
+#include "game/player/HumanFireManager.h"
 #include "game/player/ItemsCollector.h"
 #include "game/player/MenuCameraAdjust.h"
+#include "game/player/MeshEffect.h"
+#include "game/player/ParticlesGroup.h"
 #include "game/player/PivraCamera.h"
 #include "game/player/PivraInputSource.h"
 #include "game/player/PlayerAnimatorHandler.h"
@@ -138,12 +143,15 @@
 #include "game/player/PlayerSwitchMoveButton.h"
 #include "game/player/RagdollHelper.h"
 #include "game/player/RagdollInteractor.h"
+#include "game/player/RedSkeletonEffect.h"
 #include "game/player/RigidbodyHelper.h"
 #include "game/player/RopeController.h"
 #include "game/player/RopePullCurve.h"
 #include "game/player/SelectCharacterButton.h"
 #include "game/player/SimulatedCharacter.h"
 #include "game/player/SkateboardCamera.h"
+#include "game/player/Skeleton.h"
+#include "game/player/SkeletonMappingScriptableObject.h"
 #include "game/player/WingsAnimationHandler.h"
 #include "game/player/WingsController.h"
 #include "game/traffic/AIVehicleModesHandler.h"
@@ -187,6 +195,8 @@
 #include "game/ui/TouchDistanceController.h"
 #include "game/ui/TouchEventDispatcher.h"
 #include "game/ui/UILayerTester.h"
+#include "game/vehicles/BreakableItem.h"
+#include "game/vehicles/BreakableItemInstantiate.h"
 #include "game/vehicles/VehicleComponents.h"
 #include "game/vehicles/VehiclePrefabId.h"
 #include "game/vehicles/VehiclePrefabsScriptableObject.h"
@@ -328,6 +338,18 @@ void RegisterTypes() {
     engine::TypeOf<ClothesManager>();
     engine::TypeOf<VehicleComponents>();
     engine::TypeOf<WreckHelper>();
+
+    // Burning, acid and electric deaths; breakable props.
+    engine::TypeOf<AudioClipsScriptableObject>();
+    engine::TypeOf<ParticlesGroup>();
+    engine::TypeOf<MeshEffect>();
+    engine::TypeOf<HumanFireManager>();
+    engine::TypeOf<Skeleton>();
+    engine::TypeOf<RedSkeletonEffect>();
+    engine::TypeOf<ElectrifiedSkeletonEffect>();
+    engine::TypeOf<SkeletonMappingScriptableObject>();
+    engine::TypeOf<BreakableItem>();
+    engine::TypeOf<BreakableItemInstantiate>();
 
     // The game scene's services and screen panels.
     engine::TypeOf<Pauser>();

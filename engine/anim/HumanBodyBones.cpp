@@ -75,4 +75,11 @@ std::optional<HumanBodyBones> HumanBodyBonesFromName(std::string_view name) {
     return std::nullopt;
 }
 
+EnumNames<HumanBodyBones> DescribeEnum(HumanBodyBones) {
+    EnumNames<HumanBodyBones> names;
+    for (size_t i = 0; i < kNames.size(); ++i)
+        names.emplace_back(static_cast<HumanBodyBones>(i), kNames[i]);
+    return names;
+}
+
 }  // namespace engine

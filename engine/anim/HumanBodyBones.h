@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/data/EnumNames.h"
+
 namespace engine {
 
 enum class HumanBodyBones {
@@ -69,5 +71,7 @@ enum class HumanBodyBones {
 std::string_view HumanBodyBonesName(HumanBodyBones bone);
 // The bone of a name; nothing for an unknown name.
 std::optional<HumanBodyBones> HumanBodyBonesFromName(std::string_view name);
+// The names data reads and writes for bones.
+EnumNames<HumanBodyBones> DescribeEnum(HumanBodyBones);
 
 }  // namespace engine

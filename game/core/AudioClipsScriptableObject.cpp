@@ -1,8 +1,14 @@
 #include "game/core/AudioClipsScriptableObject.h"
 
+#include "engine/data/Field.h"
 #include "engine/math/Random.h"
 
 namespace game {
+
+void AudioClipsScriptableObject::Describe(engine::TypeBuilder<AudioClipsScriptableObject>& t) {
+    t.Base<engine::ScriptableObject>();
+    engine::Field(t, "clips", &AudioClipsScriptableObject::clips);
+}
 
 std::shared_ptr<engine::AudioClip> AudioClipsScriptableObject::GetRandomClip() const {
     if (clips.empty())

@@ -40,6 +40,9 @@ public:
         Remove(Handler(target, method));
     }
 
+    // Drops every subscriber.
+    void Clear() { handlers_.clear(); }
+
     // Whether some live subscriber would be called.
     bool HasSubscribers() const {
         for (const Handler& h : handlers_)

@@ -34,6 +34,7 @@
 #include "game/player/GlideController.h"
 #include "game/player/GrenadeThrowController.h"
 #include "game/player/HitHandler.h"
+#include "game/player/HumanFireEffects.h"
 #include "game/player/ItemsCollector.h"
 #include "game/player/PlayerAnimatorHandler.h"
 #include "game/player/PlayerColorManager.h"
@@ -382,6 +383,7 @@ GameObject* BuildPlayer(const std::string& name, const engine::Color& first, con
     colours->_renderer = skin;
     colours->materials = {Colour(name + " 1", first), Colour(name + " 2", second)};
     skin->SetSharedMaterial(colours->materials[0]);
+    HumanFireEffects::Build(root, model);
     return root;
 }
 
@@ -414,6 +416,7 @@ GameObject* BuildPedestrian() {
     auto* skin = model->AddComponent<engine::SkinnedMeshRenderer>();
     skin->SetSharedMesh(engine::CreatePrimitiveMesh(engine::PrimitiveType::Capsule));
     skin->SetSharedMaterial(Colour("Pedestrian", {0.4f, 0.4f, 0.45f, 1}));
+    HumanFireEffects::Build(root, model);
     return root;
 }
 

@@ -151,6 +151,7 @@
 #include "game/player/SimulatedCharacter.h"
 #include "game/player/SkateboardCamera.h"
 #include "game/player/Skeleton.h"
+#include "game/player/SkeletonEmitter.h"
 #include "game/player/SkeletonMappingScriptableObject.h"
 #include "game/player/WingsAnimationHandler.h"
 #include "game/player/WingsController.h"
@@ -345,6 +346,7 @@ void RegisterTypes() {
     engine::TypeOf<MeshEffect>();
     engine::TypeOf<HumanFireManager>();
     engine::TypeOf<Skeleton>();
+    engine::TypeOf<SkeletonEmitter>();
     engine::TypeOf<RedSkeletonEffect>();
     engine::TypeOf<ElectrifiedSkeletonEffect>();
     engine::TypeOf<SkeletonMappingScriptableObject>();

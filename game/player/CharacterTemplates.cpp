@@ -417,6 +417,7 @@ GameObject* BuildPedestrian() {
     skin->SetSharedMesh(engine::CreatePrimitiveMesh(engine::PrimitiveType::Capsule));
     skin->SetSharedMaterial(Colour("Pedestrian", {0.4f, 0.4f, 0.45f, 1}));
     HumanFireEffects::Build(root, model);
+    HumanFireEffects::BuildSkeletonEmitter(root);
     return root;
 }
 

@@ -1,10 +1,14 @@
 #include "game/player/HumanFireEffects.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/data/Resources.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/GameTypes.h"
 #include "game/player/HumanFireManager.h"
 #include "game/player/MeshEffect.h"
 #include "game/player/ParticlesGroup.h"
+#include "game/player/SkeletonEmitter.h"
+#include "game/player/SkeletonMappingScriptableObject.h"
 #include "game/ui/ClothesManager.h"
 
 namespace game {
@@ -53,6 +57,15 @@ HumanFireManager* HumanFireEffects::Build(engine::GameObject* root, engine::Game
     fire->mesh = bodyMesh;
     fire->clothesManager = root->GetComponent<ClothesManager>();
     return fire;
+}
+
+SkeletonEmitter* HumanFireEffects::BuildSkeletonEmitter(engine::GameObject* root) {
+    auto* emitter = root->AddComponent<SkeletonEmitter>();
+    emitter->fireParent = root->transform()->Find("Armature/Hips/Spine/Chest");
+    // The mapping's skeleton templates name the game's types.
+    RegisterTypes();
+    emitter->mapping = engine::Resources::Load<SkeletonMappingScriptableObject>("Skeletons/SkeletonMapping");
+    return emitter;
 }
 
 }  // namespace game

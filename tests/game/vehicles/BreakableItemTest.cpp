@@ -212,7 +212,7 @@ namespace {
 
 TEST_F(BreakableItemTest, TheStreetLampOfTheContentBreaksIntoItsPieces) {
     game::RegisterTypes();
-    GameObject* lamp =
+    Ref<GameObject> lamp =
         Instantiate(Resources::Load<GameObject>("Props/Lamp"), {5, 0, 5}, Quaternion::identity);
     ASSERT_NE(lamp, nullptr);
     lamp->GetComponent<game::BreakableItemInstantiate>()->OnLaserDamage();
@@ -220,7 +220,7 @@ TEST_F(BreakableItemTest, TheStreetLampOfTheContentBreaksIntoItsPieces) {
     ASSERT_NE(pieces, nullptr);
     EXPECT_EQ(pieces->transform()->position(), Vector3(5, 0, 5));
     Step();
-    EXPECT_FALSE(IsAlive(lamp));
+    EXPECT_FALSE(lamp);
     EXPECT_GT(pieces->GetComponent<Rigidbody>()->velocity().x, 0.0f);
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }

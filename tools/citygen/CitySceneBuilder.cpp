@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -26,8 +28,13 @@
 #include "game/core/SceneLoadManager.h"
 #include "game/core/SharedGui.h"
 #include "game/core/Tags.h"
+#include "game/player/AnimationSimulator.h"
+#include "game/player/CharacterTemplates.h"
 #include "game/player/CrimeManager.h"
+#include "game/player/FightMovementDefinitions.h"
+#include "game/player/HitResolver.h"
 #include "game/player/PlayerCreator.h"
+#include "game/player/SimulatedCharacter.h"
 #include "game/traffic/TrafficManager.h"
 #include "game/traffic/VehiclesManager.h"
 #include "game/ui/ShopSounds.h"
@@ -77,6 +84,7 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     roots.push_back(MakeLight());
     roots.push_back(MakeCamera());
     roots.push_back(MakeServices());
+    roots.push_back(MakeAnimationSimulator());
     roots.push_back(MakeGui());
     roots.push_back(MakeChild("EventSystem", nullptr));
     roots.back()->AddComponent<engine::EventSystem>();
@@ -144,6 +152,27 @@ GameObject* CitySceneBuilder::MakeServices() {
     o->AddComponent<game::VehiclesManager>();
     o->AddComponent<game::TrafficManager>()->trafficTesterPrefab =
         library_.LoadTemplate("Traffic/TrafficTester");
+    o->AddComponent<game::HitResolver>()->definitions = dynamic_cast<game::FightMovementDefinitions*>(
+        library_.LoadAsset(game::CharacterTemplates::FightMovements));
+    return o;
+}
+
+GameObject* CitySceneBuilder::MakeAnimationSimulator() {
+    // The hidden pair that poses melee grabs, and the point between them.
+    GameObject* o = MakeChild("AnimationSimulator", nullptr);
+    auto* simulator = o->AddComponent<game::AnimationSimulator>();
+    auto controller = engine::AnimatorController::LoadResource(library_.root(), "Animators/Human");
+    auto simulated = [&](const char* name) {
+        GameObject* character = MakeChild(name, o);
+        auto* animator = character->AddComponent<engine::Animator>();
+        animator->SetRuntimeAnimatorController(controller);
+        animator->SetApplyRootMotion(true);
+        character->AddComponent<game::SimulatedCharacter>();
+        return animator;
+    };
+    simulator->animator = simulated("SimulatedAttacker");
+    simulator->victimAnimator = simulated("SimulatedVictim");
+    simulator->cameraAnchor = MakeChild("CameraAnchor", o)->transform();
     return o;
 }
 

@@ -29,6 +29,7 @@ private:
     engine::GameObject* MakeLight();
     engine::GameObject* MakeCamera();
     engine::GameObject* MakeServices();
+    engine::GameObject* MakeAnimationSimulator();
     engine::GameObject* MakeGui();
     engine::GameObject* MakeMarker(const char* name, const std::string& tag, const CityPlan::Marker& marker);
     engine::GameObject* MakeCity();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/anim/Animator.h"
@@ -400,6 +401,76 @@ TEST_F(GrabTest, AMovementNamedForTheShieldCallsTheStormAndPlaysNothing) {
     npcFight->Control(true, false, false);
     EXPECT_EQ(shield->storms, 1);
     EXPECT_EQ(npcFight->MovementHandler()->Definition(), nullptr);
+}
+
+}  // namespace playertest
+
+namespace playertest {
+
+// The attacker's choice of movements, driven directly.
+class MovementChoiceTest : public GrabTest {
+protected:
+    // Starts in a row of an NPC fighter that keeps attacking, by tid.
+    std::vector<std::string> Starts(const std::vector<std::string>& tids, int count, int* combos) {
+        GameObject* npc = Pedestrian({5, 0, 5}, 0, [&](GameObject* o) {
+            o->GetComponent<game::AdvancedFightController>()->movementTids = tids;
+        });
+        auto* fighter = npc->GetComponent<game::AdvancedFightController>();
+        fighter->OnStartCombo.Add(game::Delegate<>(fighter, [combos] { ++*combos; }));
+        Step(0.02f, 2);
+        fighter->Run();
+        std::vector<std::string> starts;
+        const game::FightMovementDefinition* last = nullptr;
+        for (int frame = 0; frame < 2000 && static_cast<int>(starts.size()) < count; ++frame) {
+            fighter->Control(true, false, false);
+            const game::FightMovementDefinition* now = fighter->MovementHandler()->Definition();
+            if (now && now != last)
+                starts.push_back(now->tid);
+            last = now;
+            Step(0.02f);
+        }
+        return starts;
+    }
+};
+
+TEST_F(MovementChoiceTest, TheSameMovementNeverStartsTwiceInARowWhileThereIsAnother) {
+    int combos = 0;
+    const std::vector<std::string> starts = Starts({"Jab", "KickCombo"}, 8, &combos);
+    ASSERT_EQ(starts.size(), 8u);
+    for (size_t i = 1; i < starts.size(); ++i)
+        EXPECT_NE(starts[i], starts[i - 1]) << i;
+    // Only the two-step kick is a combo.
+    EXPECT_EQ(combos, static_cast<int>(std::count(starts.begin(), starts.end(), "KickCombo")));
+
+    combos = 0;
+    EXPECT_EQ(Starts({"Jab"}, 3, &combos), (std::vector<std::string>{"Jab", "Jab", "Jab"}));
+    EXPECT_EQ(combos, 0);
+}
+
+TEST_F(MovementChoiceTest, AWeakTargetIsGrabbedMoreOftenAndAMagicAttackNeverGrabs) {
+    Fighter({"Jab"});
+    GameObject* npc = Pedestrian({0, 0, 1.0f}, 180);
+    auto* health = npc->GetComponent<game::Health>();
+    auto* victimHits = npc->GetComponent<game::HitHandler>();
+    Step(0.02f, 5);
+    fight->Run();
+    auto grabShare = [&](float hitPoints, bool magic) {
+        health->ResetHealth(hitPoints / health->maxHealth);
+        int grabs = 0;
+        for (int trial = 0; trial < 400; ++trial) {
+            fight->Control(true, false, magic);
+            grabs += fight->RunningCustomMovement() ? 1 : 0;
+            if (magic) {
+                EXPECT_EQ(fight->MovementHandler()->Definition()->tid, "MagicBlast");
+            }
+            fight->MovementHandler()->Clear();
+            victimHits->Clear();
+        }
+        return grabs / 400.0f;
+    };
+    EXPECT_NEAR(grabShare(50, false), 0.7f, 0.07f);
+    EXPECT_NEAR(grabShare(51, false), 0.3f, 0.07f);
+    EXPECT_EQ(grabShare(10, true), 0.0f);
 }
 
 }  // namespace playertest

@@ -48,7 +48,6 @@ public:
     bool IsBurningByAcid() const { return IsBurning() && typeIsAcid; }
     bool IsElectrified() const { return electricityTimer.InProgress(); }
     bool HasElectricEffects() const { return electricRendererUpdater && electricParticlesGroup; }
-    float CurrentHeat() const { return heat; }
 
     // Adds heat (igniting at 1) and takes amount x 2 burn damage (x 1 for the player).
     void Heat(float amount, engine::GameObject* agressor);

@@ -94,7 +94,9 @@
 #include "game/gameplay/Dog.h"
 #include "game/gameplay/DogManager.h"
 #include "game/gameplay/DogSpot.h"
+#include "game/gameplay/GarageControlZone.h"
 #include "game/gameplay/InteractiveObject.h"
+#include "game/gameplay/MissionManager.h"
 #include "game/gameplay/QuestsManager.h"
 #include "game/player/AdvancedFightController.h"
 #include "game/player/AirplaneCamera.h"
@@ -173,22 +175,33 @@
 #include "game/traffic/VehiclesManager.h"
 #include "game/ui/ATMOfferPanel.h"
 #include "game/ui/AbstractShopItemView.h"
+#include "game/ui/BicyclePanel.h"
 #include "game/ui/BuyShopItemButton.h"
 #include "game/ui/ClothesItem.h"
 #include "game/ui/ClothesManager.h"
 #include "game/ui/ClothesPanel.h"
+#include "game/ui/ClothesShoppingZone.h"
 #include "game/ui/DressStand.h"
 #include "game/ui/FocusedShopItemAnimation.h"
+#include "game/ui/GamePanel.h"
 #include "game/ui/GunSliderControl.h"
 #include "game/ui/HackingItemControl.h"
 #include "game/ui/HackingPanel.h"
 #include "game/ui/HackingResultPanel.h"
+#include "game/ui/HelicopterPanel.h"
 #include "game/ui/HitIndicator.h"
 #include "game/ui/HitIndicatorScreen.h"
 #include "game/ui/LockedShopItemLabel.h"
+#include "game/ui/MiniMap.h"
+#include "game/ui/MissionLabel.h"
+#include "game/ui/MissionTimeLabel.h"
 #include "game/ui/MoveToAnimation.h"
+#include "game/ui/QuestInfoControl.h"
+#include "game/ui/RespawnPanel.h"
+#include "game/ui/RewardItemControl.h"
 #include "game/ui/SelectShopItemButton.h"
 #include "game/ui/ShopSounds.h"
+#include "game/ui/ShoppingZone.h"
 #include "game/ui/SlideGestureController.h"
 #include "game/ui/SliderControl.h"
 #include "game/ui/SliderController.h"
@@ -196,11 +209,13 @@
 #include "game/ui/TouchDistanceController.h"
 #include "game/ui/TouchEventDispatcher.h"
 #include "game/ui/UILayerTester.h"
+#include "game/ui/VehiclePanel.h"
 #include "game/vehicles/BreakableItem.h"
 #include "game/vehicles/BreakableItemInstantiate.h"
 #include "game/vehicles/VehicleComponents.h"
 #include "game/vehicles/VehiclePrefabId.h"
 #include "game/vehicles/VehiclePrefabsScriptableObject.h"
+#include "game/vehicles/VehicleSensor.h"
 #include "game/vehicles/WheelEffects.h"
 #include "game/vehicles/WreckHelper.h"
 
@@ -411,6 +426,23 @@ void RegisterTypes() {
     engine::TypeOf<ERTutorial>();
     engine::TypeOf<Ball>();
     engine::TypeOf<ObjectSpawner>();
+
+    // The HUD panels, the job manager and its displays.
+    engine::TypeOf<GamePanel>();
+    engine::TypeOf<VehiclePanel>();
+    engine::TypeOf<BicyclePanel>();
+    engine::TypeOf<HelicopterPanel>();
+    engine::TypeOf<RespawnPanel>();
+    engine::TypeOf<ShoppingZone>();
+    engine::TypeOf<ClothesShoppingZone>();
+    engine::TypeOf<GarageControlZone>();
+    engine::TypeOf<VehicleSensor>();
+    engine::TypeOf<MissionManager>();
+    engine::TypeOf<MiniMap>();
+    engine::TypeOf<MissionLabel>();
+    engine::TypeOf<MissionTimeLabel>();
+    engine::TypeOf<QuestInfoControl>();
+    engine::TypeOf<RewardItemControl>();
 
     // Melee: the fight catalogues, the hit resolver and the fighters.
     engine::TypeOf<FightMovementDefinitions>();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Fields.h"
+#include "engine/data/Field.h"
 #include "game/core/AbstractPanel.h"
 
 namespace game {
@@ -81,33 +81,32 @@ void SharedGui::Fix(AbstractPanel* activePanel) {
 }
 
 void SharedGui::Describe(engine::TypeBuilder<SharedGui>& t) {
-    using engine::MakeField;
-    t.Field(MakeField("vehicleButton", &SharedGui::vehicleButton))
-        .Field(MakeField("miniMap", &SharedGui::miniMap))
-        .Field(MakeField("pauseButton", &SharedGui::pauseButton))
-        .Field(MakeField("weaponInfo", &SharedGui::weaponInfo))
-        .Field(MakeField("leftJoystick", &SharedGui::leftJoystick))
-        .Field(MakeField("crosshair", &SharedGui::crosshair))
-        .Field(MakeField("missionText", &SharedGui::missionText))
-        .Field(MakeField("flyButton", &SharedGui::flyButton))
-        .Field(MakeField("switchGrenadeButton", &SharedGui::switchGrenadeButton))
-        .Field(MakeField("grenadeButton", &SharedGui::grenadeButton))
-        .Field(MakeField("laserButton", &SharedGui::laserButton))
-        .Field(MakeField("vehicleForwardButton", &SharedGui::vehicleForwardButton))
-        .Field(MakeField("vehicleBackButton", &SharedGui::vehicleBackButton))
-        .Field(MakeField("steerLeftButton", &SharedGui::steerLeftButton))
-        .Field(MakeField("steerRightButton", &SharedGui::steerRightButton))
-        .Field(MakeField("magicButton", &SharedGui::magicButton))
-        .Field(MakeField("magicShieldButton", &SharedGui::magicShieldButton))
-        .Field(MakeField("interactButton", &SharedGui::interactButton))
-        .Field(MakeField("questInfo", &SharedGui::questInfo))
-        .Field(MakeField("healthInfo", &SharedGui::healthInfo))
-        .Field(MakeField("armorInfo", &SharedGui::armorInfo))
-        .Field(MakeField("energyInfo", &SharedGui::energyInfo))
-        .Field(MakeField("capacityInfo", &SharedGui::capacityInfo))
-        .Field(MakeField("hitIndicator", &SharedGui::hitIndicator))
-        .Field(MakeField("stickRocketButton", &SharedGui::stickRocketButton))
-        .Field(MakeField("launchRocketsButton", &SharedGui::launchRocketsButton));
+    engine::Field(t, "vehicleButton", &SharedGui::vehicleButton);
+    engine::Field(t, "miniMap", &SharedGui::miniMap);
+    engine::Field(t, "pauseButton", &SharedGui::pauseButton);
+    engine::Field(t, "weaponInfo", &SharedGui::weaponInfo);
+    engine::Field(t, "leftJoystick", &SharedGui::leftJoystick);
+    engine::Field(t, "crosshair", &SharedGui::crosshair);
+    engine::Field(t, "missionText", &SharedGui::missionText);
+    engine::Field(t, "flyButton", &SharedGui::flyButton);
+    engine::Field(t, "switchGrenadeButton", &SharedGui::switchGrenadeButton);
+    engine::Field(t, "grenadeButton", &SharedGui::grenadeButton);
+    engine::Field(t, "laserButton", &SharedGui::laserButton);
+    engine::Field(t, "vehicleForwardButton", &SharedGui::vehicleForwardButton);
+    engine::Field(t, "vehicleBackButton", &SharedGui::vehicleBackButton);
+    engine::Field(t, "steerLeftButton", &SharedGui::steerLeftButton);
+    engine::Field(t, "steerRightButton", &SharedGui::steerRightButton);
+    engine::Field(t, "magicButton", &SharedGui::magicButton);
+    engine::Field(t, "magicShieldButton", &SharedGui::magicShieldButton);
+    engine::Field(t, "interactButton", &SharedGui::interactButton);
+    engine::Field(t, "questInfo", &SharedGui::questInfo);
+    engine::Field(t, "healthInfo", &SharedGui::healthInfo);
+    engine::Field(t, "armorInfo", &SharedGui::armorInfo);
+    engine::Field(t, "energyInfo", &SharedGui::energyInfo);
+    engine::Field(t, "capacityInfo", &SharedGui::capacityInfo);
+    engine::Field(t, "hitIndicator", &SharedGui::hitIndicator);
+    engine::Field(t, "stickRocketButton", &SharedGui::stickRocketButton);
+    engine::Field(t, "launchRocketsButton", &SharedGui::launchRocketsButton);
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ public:
     // Hides the grenade shown in the hand.
     virtual void HideActiveGrenadeMesh() {}
 
+    // The selected throwable (the weapon inventory writes it).
+    GunType grenadeType = GunType::Unknown;
     // A throw is under way.
     bool active = false;
     // The throwable taken into the hand.

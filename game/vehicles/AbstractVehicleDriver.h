@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "game/core/Event.h"
+#include "game/vehicles/VehicleType.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ public:
     // Raised when the character has left its vehicle and stands on foot again.
     Event<> AfterStop;
 
+    // The kind of vehicle this driver handles.
+    virtual VehicleType DriverType() const = 0;
     // Whether an entry could start now (a handle of this driver's kind is within reach).
     virtual bool Runnable(bool useTargetTrigger) {
         (void)useTargetTrigger;

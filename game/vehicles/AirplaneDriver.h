@@ -5,6 +5,9 @@
 
 namespace game {
 
-class AirplaneDriver : public AbstractVehicleDriver {};
+class AirplaneDriver : public AbstractVehicleDriver {
+public:
+    VehicleType DriverType() const override { return VehicleType::Airplane; }
+};
 
 }  // namespace game

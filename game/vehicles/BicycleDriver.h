@@ -5,6 +5,9 @@
 
 namespace game {
 
-class BicycleDriver : public AbstractVehicleDriver {};
+class BicycleDriver : public AbstractVehicleDriver {
+public:
+    VehicleType DriverType() const override { return VehicleType::Bicycle; }
+};
 
 }  // namespace game

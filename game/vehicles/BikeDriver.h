@@ -5,6 +5,9 @@
 
 namespace game {
 
-class BikeDriver : public AbstractVehicleDriver {};
+class BikeDriver : public AbstractVehicleDriver {
+public:
+    VehicleType DriverType() const override { return VehicleType::Bike; }
+};
 
 }  // namespace game

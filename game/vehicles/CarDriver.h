@@ -5,6 +5,9 @@
 
 namespace game {
 
-class CarDriver : public AbstractVehicleDriver {};
+class CarDriver : public AbstractVehicleDriver {
+public:
+    VehicleType DriverType() const override { return VehicleType::Car; }
+};
 
 }  // namespace game

@@ -5,6 +5,9 @@
 
 namespace game {
 
-class GyroboardDriver : public AbstractVehicleDriver {};
+class GyroboardDriver : public AbstractVehicleDriver {
+public:
+    VehicleType DriverType() const override { return VehicleType::Gyroboard; }
+};
 
 }  // namespace game

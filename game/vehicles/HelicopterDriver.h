@@ -5,6 +5,11 @@
 
 namespace game {
 
-class HelicopterDriver : public AbstractVehicleDriver {};
+class HelicopterDriver : public AbstractVehicleDriver {
+public:
+    VehicleType DriverType() const override { return VehicleType::Helicopter; }
+    // Whether the helicopter may set down here now; never until the helicopters come.
+    virtual bool CanLand() const { return false; }
+};
 
 }  // namespace game

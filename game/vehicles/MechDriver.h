@@ -5,6 +5,9 @@
 
 namespace game {
 
-class MechDriver : public AbstractVehicleDriver {};
+class MechDriver : public AbstractVehicleDriver {
+public:
+    VehicleType DriverType() const override { return VehicleType::Mech; }
+};
 
 }  // namespace game

@@ -5,6 +5,9 @@
 
 namespace game {
 
-class SkateboardDriver : public AbstractVehicleDriver {};
+class SkateboardDriver : public AbstractVehicleDriver {
+public:
+    VehicleType DriverType() const override { return VehicleType::Skateboard; }
+};
 
 }  // namespace game

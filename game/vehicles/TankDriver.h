@@ -5,6 +5,9 @@
 
 namespace game {
 
-class TankDriver : public AbstractVehicleDriver {};
+class TankDriver : public AbstractVehicleDriver {
+public:
+    VehicleType DriverType() const override { return VehicleType::Tank; }
+};
 
 }  // namespace game

@@ -11,8 +11,9 @@
 namespace citygen {
 namespace {
 
-const char* const kPaintNames[] = {"Asphalt",   "Sidewalk",  "Grass",     "Trunk",     "Leaves",   "Building0",
-                                   "Building1", "Building2", "Building3", "Building4", "Building5"};
+const char* const kPaintNames[] = {"Asphalt",   "Sidewalk",  "Grass",     "Trunk",
+                                   "Leaves",    "Building0", "Building1", "Building2",
+                                   "Building3", "Building4", "Building5"};
 
 }  // namespace
 
@@ -29,8 +30,9 @@ std::shared_ptr<engine::Material> CityLooks::Material(Paint paint) {
     return material;
 }
 
-engine::GameObject* CityLooks::Box(const std::string& name, engine::GameObject* parent, const engine::Vector3& center,
-                                   const engine::Vector3& size, Paint paint, int layer) {
+engine::GameObject* CityLooks::Box(const std::string& name, engine::GameObject* parent,
+                                   const engine::Vector3& center, const engine::Vector3& size, Paint paint,
+                                   int layer) {
     engine::GameObject* box = Shape(name, parent, "Cube", center, size, paint);
     box->SetLayer(layer);
     box->SetStatic(true);
@@ -38,8 +40,9 @@ engine::GameObject* CityLooks::Box(const std::string& name, engine::GameObject* 
     return box;
 }
 
-engine::GameObject* CityLooks::Shape(const std::string& name, engine::GameObject* parent, const std::string& builtin,
-                                     const engine::Vector3& position, const engine::Vector3& scale, Paint paint) {
+engine::GameObject* CityLooks::Shape(const std::string& name, engine::GameObject* parent,
+                                     const std::string& builtin, const engine::Vector3& position,
+                                     const engine::Vector3& scale, Paint paint) {
     engine::GameObject* o = engine::GameObject::Create(name);
     if (parent)
         o->transform()->SetParent(parent->transform(), false);

@@ -18,7 +18,19 @@ class Mesh;
 
 namespace citygen {
 
-enum class Paint { Asphalt, Sidewalk, Grass, Trunk, Leaves, Building0, Building1, Building2, Building3, Building4, Building5 };
+enum class Paint {
+    Asphalt,
+    Sidewalk,
+    Grass,
+    Trunk,
+    Leaves,
+    Building0,
+    Building1,
+    Building2,
+    Building3,
+    Building4,
+    Building5
+};
 
 class CityLooks {
 public:
@@ -30,8 +42,9 @@ public:
     std::shared_ptr<engine::Material> Material(Paint paint);
 
     // A static box: drawn, solid, on the layer.
-    engine::GameObject* Box(const std::string& name, engine::GameObject* parent, const engine::Vector3& center,
-                            const engine::Vector3& size, Paint paint, int layer);
+    engine::GameObject* Box(const std::string& name, engine::GameObject* parent,
+                            const engine::Vector3& center, const engine::Vector3& size, Paint paint,
+                            int layer);
     // A drawn shape without a collider (not static: the navigation mesh leaves it out).
     engine::GameObject* Shape(const std::string& name, engine::GameObject* parent, const std::string& builtin,
                               const engine::Vector3& position, const engine::Vector3& scale, Paint paint);

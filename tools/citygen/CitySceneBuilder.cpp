@@ -39,6 +39,7 @@
 #include "game/traffic/VehiclesManager.h"
 #include "game/ui/ShopSounds.h"
 #include "tools/citygen/CityLooks.h"
+#include "tools/citygen/HudBuilder.h"
 #include "tools/citygen/RoadNetworkBuilder.h"
 
 namespace citygen {
@@ -102,6 +103,9 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     roots.push_back(target);
     roots.push_back(MakeCity());
     roots.push_back(RoadNetworkBuilder(plan_).Build());
+    // The gun shop and garage zones stand on the first block's corner.
+    const CityPlan::Block& block = plan_.blocks.front();
+    roots.push_back(hud_.MakeWorldParts(Vector3(block.minX + 2, CityPlan::CurbHeight, block.minZ + 2)));
     roots.push_back(MakeNavigation());
     return roots;
 }
@@ -185,19 +189,12 @@ GameObject* CitySceneBuilder::MakeGui() {
     panels->roots.emplace_back(gui);
     auto* pauser = gui->AddComponent<game::Pauser>();
 
-    GameObject* game = MakeChild("GamePanel", gui);
-    Stretch(game);
-    game->AddComponent<game::BasicPanel>()->panelType = game::PanelType::Game;
+    hud_.BuildHud(gui);
     GameObject* pause = MakeChild("PausePanel", gui);
     Stretch(pause);
     pause->AddComponent<game::BasicPanel>()->panelType = game::PanelType::Pause;
     pause->SetActive(false);
     pauser->_popupPause = pause;
-
-    GameObject* crosshair = MakeChild("CrossHair", game);
-    crosshair->SetTag(game::Tags::CrossHair);
-    Place(crosshair, {0.5f, 0.5f}, {24, 24});
-    crosshair->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0.8f));
 
     // The way back to the menu shows this while the menu loads.
     GameObject* loading = MakeChild("Loading", gui);

@@ -9,6 +9,7 @@
 
 #include "tools/citygen/CityLooks.h"
 #include "tools/citygen/CityPlan.h"
+#include "tools/citygen/HudBuilder.h"
 
 namespace engine {
 class ContentLibrary;
@@ -39,6 +40,7 @@ private:
     const CityPlan& plan_;
     engine::ContentLibrary& library_;
     CityLooks looks_;
+    HudBuilder hud_;
 };
 
 }  // namespace citygen

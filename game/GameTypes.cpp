@@ -157,9 +157,14 @@
 #include "game/player/SkeletonMappingScriptableObject.h"
 #include "game/player/WingsAnimationHandler.h"
 #include "game/player/WingsController.h"
+#include "game/traffic/AICarBoxSensor.h"
 #include "game/traffic/AIVehicleModesHandler.h"
+#include "game/traffic/BrakeLight.h"
 #include "game/traffic/CarAudio.h"
 #include "game/traffic/CarController.h"
+#include "game/traffic/CarNavigationRaycasts.h"
+#include "game/traffic/CarSounds.h"
+#include "game/traffic/CarStopper.h"
 #include "game/traffic/Crossroads.h"
 #include "game/traffic/PlayerCarControl.h"
 #include "game/traffic/Road.h"
@@ -171,7 +176,9 @@
 #include "game/traffic/TrafficRoute.h"
 #include "game/traffic/TrafficTester.h"
 #include "game/traffic/TrafficTesterNode.h"
+#include "game/traffic/VehicleAnimatorController.h"
 #include "game/traffic/VehicleModesHandler.h"
+#include "game/traffic/VehicleStuckManager.h"
 #include "game/traffic/VehiclesManager.h"
 #include "game/ui/ATMOfferPanel.h"
 #include "game/ui/AbstractShopItemView.h"
@@ -488,6 +495,13 @@ void RegisterTypes() {
     engine::TypeOf<TargettingVehicleController>();
     engine::TypeOf<ManualVehicleController>();
     engine::TypeOf<SkidBrake>();
+    engine::TypeOf<AICarBoxSensor>();
+    engine::TypeOf<VehicleStuckManager>();
+    engine::TypeOf<CarNavigationRaycasts>();
+    engine::TypeOf<CarStopper>();
+    engine::TypeOf<CarSounds>();
+    engine::TypeOf<BrakeLight>();
+    engine::TypeOf<VehicleAnimatorController>();
 }
 
 }  // namespace game

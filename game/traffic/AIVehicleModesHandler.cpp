@@ -77,6 +77,8 @@ void AIVehicleModesHandler::OnEnable() {
 void AIVehicleModesHandler::OnDisable() {
     Switch(curveVehicleController, false);
     Switch(targettingVehicleController, false);
+    // The manual controller sends every step: left on, it would fight the player's driving.
+    Switch(manualVehicleController, false);
     Switch(roadSeeker, false);
     Switch(skidBrake, false);
     if (IVehicleController* controller = VehicleController())

@@ -63,9 +63,9 @@ TEST_F(CarModesTest, EachModeSwitchesItsControllersAndTheEngineSound) {
     modes->SetMode(VehicleMode::AI);
     ExpectSwitches({false, true, true, false, false, true, false, true, false});
 
-    // Leaving AI control leaves the manual controller as it is.
+    // Leaving AI control switches the manual controller off too, so that it does not fight the player.
     modes->SetMode(VehicleMode::Player);
-    EXPECT_TRUE(manual->enabled());
+    EXPECT_FALSE(manual->enabled());
     EXPECT_FALSE(controller->OptimizedForAI());
     EXPECT_TRUE(log.Count(LogType::Error) == 0);
 }

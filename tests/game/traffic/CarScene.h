@@ -1,17 +1,22 @@
 // A car built in code for the car tests: a 1,000 kg box body with four wheels (front left, front right,
 // rear left, rear right) on a flat ground, the car controller, the player control, the control modes and
-// the engine sound, and an AI object below with the AI modes handler and its controllers; the scene has the
-// AI cars' manager.
+// the engine sound, and an AI object below with the AI modes handler, its controllers and the stuck
+// manager, with the box sensor ahead of the bonnet and the six navigation rays; the scene has the AI cars'
+// manager.
 #pragma once
 
 #include <string>
 
 #include "engine/physics/PhysicsModule.h"
+#include "game/core/Layers.h"
+#include "game/traffic/AICarBoxSensor.h"
 #include "game/traffic/AIVehicleModesHandler.h"
 #include "game/traffic/CarAudio.h"
 #include "game/traffic/CarController.h"
+#include "game/traffic/CarNavigationRaycasts.h"
 #include "game/traffic/PlayerCarControl.h"
 #include "game/traffic/VehicleModesHandler.h"
+#include "game/traffic/VehicleStuckManager.h"
 #include "game/traffic/VehiclesManager.h"
 #include "tests/game/core/GameTest.h"
 
@@ -86,6 +91,11 @@ protected:
             seeker = ai->AddComponent<game::RoadSeeker>();
             skidBrake = ai->AddComponent<game::SkidBrake>();
             aiModes = ai->AddComponent<game::AIVehicleModesHandler>();
+            // As on the car template: the control modes switch the driving controllers on.
+            targetting->SetEnabled(false);
+            manual->SetEnabled(false);
+            stuck = ai->AddComponent<game::VehicleStuckManager>();
+            MakeSensors();
         }
         setUp();
         car->SetActive(true);
@@ -93,6 +103,43 @@ protected:
     }
     engine::GameObject* MakeCar() {
         return MakeCar([] {});
+    }
+
+    // A 2 x 1 x 4 m box sensor 2.5 m ahead of the bonnet, and rays from the front corners (20 and 60
+    // degrees out), the front middle and the back that see all but the sensor's and the climbable layer.
+    void MakeSensors() {
+        sensorBox = Make("Box", car);
+        sensorBox->transform()->SetLocalPosition({0, 0, 4.5f});
+        engine::GameObject* sensorObject = Make("Sensor", sensorBox);
+        sensorObject->SetLayer(game::Layers::IgnoreRaycast);
+        auto* trigger = sensorObject->AddComponent<engine::BoxCollider>();
+        trigger->SetSize({2, 1, 4});
+        trigger->SetIsTrigger(true);
+        boxSensor = sensorObject->AddComponent<game::AICarBoxSensor>();
+        boxSensor->carRigidbody = body;
+
+        engine::GameObject* rayRoot = Make("Rays", car);
+        rays = rayRoot->AddComponent<game::CarNavigationRaycasts>();
+        rays->fullMask = ~((1u << game::Layers::IgnoreRaycast) | (1u << game::Layers::Climbable));
+        rays->distance = 3;
+        rays->middleRayDistance = 4;
+        rays->backRayDistance = 1.5f;
+        struct Place {
+            game::ClimbRaycast* ray;
+            engine::Vector3 position;
+            float yaw;
+        };
+        for (const Place& p :
+             {Place{&rays->frontMiddle, {0, 0, 2.05f}, 0}, Place{&rays->frontLeft0, {-0.95f, 0, 2.05f}, -20},
+              Place{&rays->frontLeft1, {-0.95f, 0, 1.9f}, -60},
+              Place{&rays->frontRight0, {0.95f, 0, 2.05f}, 20},
+              Place{&rays->frontRight1, {0.95f, 0, 1.9f}, 60},
+              Place{&rays->backMiddle, {0, 0, -2.05f}, 180}}) {
+            engine::GameObject* o = Make("Ray", rayRoot);
+            o->transform()->SetLocalPosition(p.position);
+            o->transform()->SetLocalRotation(engine::Quaternion::Euler(0, p.yaw, 0));
+            p.ray->transform = o->transform();
+        }
     }
 
     engine::WheelCollider* Wheel(int i) const {
@@ -112,6 +159,10 @@ protected:
     game::ManualVehicleController* manual = nullptr;
     game::RoadSeeker* seeker = nullptr;
     game::SkidBrake* skidBrake = nullptr;
+    game::VehicleStuckManager* stuck = nullptr;
+    engine::GameObject* sensorBox = nullptr;
+    game::AICarBoxSensor* boxSensor = nullptr;
+    game::CarNavigationRaycasts* rays = nullptr;
 };
 
 }  // namespace cartest

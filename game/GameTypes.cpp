@@ -189,6 +189,7 @@
 #include "game/ui/ClothesPanel.h"
 #include "game/ui/ClothesShoppingZone.h"
 #include "game/ui/DressStand.h"
+#include "game/ui/ExitMapButton.h"
 #include "game/ui/FocusedShopItemAnimation.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/GunSliderControl.h"
@@ -199,9 +200,11 @@
 #include "game/ui/HitIndicator.h"
 #include "game/ui/HitIndicatorScreen.h"
 #include "game/ui/LockedShopItemLabel.h"
+#include "game/ui/MapPanel.h"
 #include "game/ui/MiniMap.h"
 #include "game/ui/MissionLabel.h"
 #include "game/ui/MissionTimeLabel.h"
+#include "game/ui/MoveMap.h"
 #include "game/ui/MoveToAnimation.h"
 #include "game/ui/QuestInfoControl.h"
 #include "game/ui/RespawnPanel.h"
@@ -209,6 +212,7 @@
 #include "game/ui/SelectShopItemButton.h"
 #include "game/ui/ShopSounds.h"
 #include "game/ui/ShoppingZone.h"
+#include "game/ui/ShowMapButton.h"
 #include "game/ui/SlideGestureController.h"
 #include "game/ui/SliderControl.h"
 #include "game/ui/SliderController.h"
@@ -217,6 +221,7 @@
 #include "game/ui/TouchEventDispatcher.h"
 #include "game/ui/UILayerTester.h"
 #include "game/ui/VehiclePanel.h"
+#include "game/ui/ZoomMapButton.h"
 #include "game/vehicles/BreakableItem.h"
 #include "game/vehicles/BreakableItemInstantiate.h"
 #include "game/vehicles/VehicleComponents.h"
@@ -446,6 +451,11 @@ void RegisterTypes() {
     engine::TypeOf<VehicleSensor>();
     engine::TypeOf<MissionManager>();
     engine::TypeOf<MiniMap>();
+    engine::TypeOf<MapPanel>();
+    engine::TypeOf<MoveMap>();
+    engine::TypeOf<ZoomMapButton>();
+    engine::TypeOf<ShowMapButton>();
+    engine::TypeOf<ExitMapButton>();
     engine::TypeOf<MissionLabel>();
     engine::TypeOf<MissionTimeLabel>();
     engine::TypeOf<QuestInfoControl>();

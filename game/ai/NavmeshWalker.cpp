@@ -1,6 +1,7 @@
 #include "game/ai/NavmeshWalker.h"
 
 #include "engine/core/Time.h"
+#include "engine/data/Field.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/ai/RandomPositionFinder.h"

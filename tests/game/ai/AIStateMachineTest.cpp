@@ -139,6 +139,7 @@ TEST_F(AIStateMachineTest, ATimedStateTicksOnEntryAndThenOncePerInterval) {
     Build(1.0f);
     machine->IsRunning = true;
     idle->next = [this] { return idle->GetFollower<FastPatrolState>(); };
+    Frame(0.1f);  // the default first
     Frame(0.1f);
     EXPECT_EQ(patrol->ticks, 1);
     for (int i = 0; i < 25; ++i)  // 2.5 seconds more

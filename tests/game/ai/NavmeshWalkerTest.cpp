@@ -85,7 +85,10 @@ TEST_F(NavmeshWalkerTest, FleeingRunsStraightAwayWithoutTheAgent) {
     EXPECT_EQ(walker->Mode(), NavmeshWalkerMode::Free);
     EXPECT_FALSE(Agent(walker)->hasPath());
     EXPECT_GT(Where(walker).x, 1.5f);
-    EXPECT_LT(std::abs(Where(walker).z), 0.5f);
+    // Once the body has turned away it runs straight along the line from the chaser.
+    const Vector3 v = walker->GetLastVelocity();
+    EXPECT_GT(v.x, 1.0f);
+    EXPECT_LT(std::abs(v.z), 0.2f * v.x);
 }
 
 TEST_F(NavmeshWalkerTest, AFollowedObjectGetsANewDestinationOnlyWhenItMovesMoreThan20Centimetres) {

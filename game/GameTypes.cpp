@@ -94,6 +94,8 @@
 #include "game/gameplay/Dog.h"
 #include "game/gameplay/DogManager.h"
 #include "game/gameplay/DogSpot.h"
+#include "game/gameplay/EffectsManager.h"
+#include "game/gameplay/GameplayEffect.h"
 #include "game/gameplay/GarageControlZone.h"
 #include "game/gameplay/InteractiveObject.h"
 #include "game/gameplay/MissionManager.h"
@@ -272,6 +274,8 @@ void RegisterTypes() {
     engine::TypeOf<DogSpot>();
     engine::TypeOf<DogManager>();
     engine::TypeOf<DogAIController>();
+    engine::TypeOf<EffectsManager>();
+    engine::TypeOf<GameplayEffect>();
 
     // Shops.
     engine::TypeOf<game::ShopSounds>();

@@ -21,6 +21,8 @@ public:
     void Interact();
 
     void Update() override { OnUpdate(); }
+    // A destroyed object keeps no subscribers.
+    void OnDestroy() override { Interaction.Clear(); }
 
     static void Describe(engine::TypeBuilder<InteractiveObject>& t);
 

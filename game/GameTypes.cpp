@@ -157,6 +157,7 @@
 #include "game/player/Skeleton.h"
 #include "game/player/SkeletonEmitter.h"
 #include "game/player/SkeletonMappingScriptableObject.h"
+#include "game/player/WeaponTypes.h"
 #include "game/player/WingsAnimationHandler.h"
 #include "game/player/WingsController.h"
 #include "game/traffic/AICarBoxSensor.h"
@@ -334,6 +335,7 @@ void RegisterTypes() {
     engine::TypeOf<RagdollHelper>();
     engine::TypeOf<RagdollInteractor>();
     engine::TypeOf<RigidbodyHelper>();
+    RegisterWeaponTypes();
     engine::TypeOf<ClimbController>();
     engine::TypeOf<ClimbRaycasts>();
     engine::TypeOf<ClimbTrigger>();

@@ -3,6 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/ContentRoot.h"
 #include "engine/data/Resources.h"
@@ -16,6 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/GameTypes.h"
 #include "game/core/AttackZone.h"
 #include "game/core/EnergyScript.h"
 #include "game/core/Health.h"
@@ -33,6 +36,7 @@
 #include "game/player/FlyController.h"
 #include "game/player/GlideController.h"
 #include "game/player/GrenadeThrowController.h"
+#include "game/player/GunPrefabsScriptableObject.h"
 #include "game/player/HitHandler.h"
 #include "game/player/HumanFireEffects.h"
 #include "game/player/ItemsCollector.h"
@@ -306,6 +310,30 @@ std::shared_ptr<engine::Material> Colour(const std::string& name, const engine::
     return material;
 }
 
+// Every gun of the catalogue "Weapons/GunPrefabs" in the right hand, pointing forward; the gun module
+// shows the selected one.
+void AttachGuns(GameObject* root) {
+    RegisterTypes();
+    auto* catalogue = engine::Resources::Load<GunPrefabsScriptableObject>("Weapons/GunPrefabs");
+    engine::Transform* hand =
+        root->transform()->Find("Armature/Hips/Spine/Chest/RightUpperArm/RightLowerArm/RightHand");
+    if (!catalogue)
+        return;
+    if (!hand) {
+        engine::Debug::LogErrorFormat("Character template '{0}' has no right hand for its guns.",
+                                      root->name());
+        return;
+    }
+    for (const auto& prefab : catalogue->weaponLauncherPrefabs) {
+        if (!prefab)
+            continue;
+        GameObject* gun = engine::Instantiate(prefab.get(), hand);
+        gun->transform()->SetLocalPosition({0.0f, 0.0f, 0.05f});
+        gun->transform()->SetRotation(root->transform()->rotation());
+        gun->SetActive(false);
+    }
+}
+
 // The melee fighter with its attack zone, a trigger a little ahead of the chest that collects the
 // characters tagged as its targets.
 void AddFighter(GameObject* root, bool isPlayer) {
@@ -374,6 +402,7 @@ GameObject* BuildPlayer(const std::string& name, const engine::Color& first, con
     root->AddComponent<ClothesManager>();
     root->AddComponent<Resetor>();
     BuildRig(root, Layers::Player);
+    AttachGuns(root);
 
     GameObject* model = Child(root, "Model", Layers::Player);
     auto* skin = model->AddComponent<engine::SkinnedMeshRenderer>();

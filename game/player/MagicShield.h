@@ -8,6 +8,8 @@ namespace game {
 
 class MagicShield : public engine::MonoBehaviour {
 public:
+    // The shield is up (the inventory puts the gun away meanwhile).
+    virtual bool Activated() { return false; }
     // The lightning storm runs and holds the player still: movement, attack, kick, magic and fly input
     // are ignored.
     virtual bool IsMovementBlocked() { return false; }

@@ -21,13 +21,14 @@ using engine::Vector3;
 void AimingController::Describe(engine::TypeBuilder<AimingController>&) {}
 
 void AimingController::Awake() {
-    pivraCamera = ServiceLocator::Get<PivraCamera>();
-    fpsWeaponManager = ServiceLocator::Get<FpsWeaponManager>(false);
+    // Without a crosshair there is no scope: nothing else is looked up.
     crosshairTransform = ServiceLocator::GetGameObject(Tags::CrossHair, false);
     if (!crosshairTransform) {
         SetEnabled(false);
         return;
     }
+    pivraCamera = ServiceLocator::Get<PivraCamera>();
+    fpsWeaponManager = ServiceLocator::Get<FpsWeaponManager>(false);
     if (auto* rig = ServiceLocator::Get<engine::OrbitCameraRig>(false))
         cameraParentTransform = rig->transform();
     heath = CustomUnityExtensions::GetComponentSafe<Health>(this);

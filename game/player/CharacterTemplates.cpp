@@ -26,6 +26,7 @@
 #include "game/core/Resetor.h"
 #include "game/core/Tags.h"
 #include "game/player/AdvancedFightController.h"
+#include "game/player/AimingController.h"
 #include "game/player/Armor.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/CharacterModesHandler.h"
@@ -395,6 +396,7 @@ GameObject* BuildPlayer(const std::string& name, const engine::Color& first, con
     if (flies)
         root->AddComponent<FlyController>()->flyStyle = FlyController::FlyStyle::Mechanic;
     root->AddComponent<WeaponInventory>();
+    root->AddComponent<AimingController>();
     root->AddComponent<ItemsCollector>();
     root->AddComponent<CharacterRotator>();
     root->AddComponent<CharacterModesHandler>();

@@ -17,12 +17,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ai/AIVehicleSpawner.h"
+#include "game/ai/SmartPooler.h"
 #include "game/core/BasicPanel.h"
 #include "game/core/CameraSounds.h"
 #include "game/core/ConfigContainer.h"
 #include "game/core/Layers.h"
 #include "game/core/PanelsManager.h"
 #include "game/core/Pauser.h"
+#include "game/core/PrefabsContainer.h"
 #include "game/core/QualitySchemeManager.h"
 #include "game/core/SaveEntities.h"
 #include "game/core/SceneLoadManager.h"
@@ -30,11 +32,13 @@
 #include "game/core/Tags.h"
 #include "game/player/AnimationSimulator.h"
 #include "game/player/CharacterTemplates.h"
+#include "game/player/CollectableGunLoadFactory.h"
 #include "game/player/CrimeManager.h"
 #include "game/player/FightMovementDefinitions.h"
 #include "game/player/HitResolver.h"
 #include "game/player/PlayerCreator.h"
 #include "game/player/SimulatedCharacter.h"
+#include "game/player/VirtualTarget.h"
 #include "game/traffic/TrafficManager.h"
 #include "game/traffic/VehiclesManager.h"
 #include "game/ui/ShopSounds.h"
@@ -100,6 +104,7 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     roots.push_back(MakeMarker("PoliceSpawnPosition", game::Tags::PoliceSpawnPosition, plan_.policeSpawn));
     GameObject* target = MakeChild("VirtualTarget", nullptr);
     target->SetTag(game::Tags::VirtualTarget);
+    target->AddComponent<game::VirtualTarget>();
     roots.push_back(target);
     roots.push_back(MakeCity());
     roots.push_back(RoadNetworkBuilder(plan_).Build());
@@ -139,6 +144,11 @@ GameObject* CitySceneBuilder::MakeCamera() {
 GameObject* CitySceneBuilder::MakeServices() {
     GameObject* o = MakeChild("GameServices", nullptr);
     o->AddComponent<game::SaveEntities>();
+    // The guns' catalogue, the pool of bullets and effects, and the ammunition drops.
+    o->AddComponent<game::PrefabsContainer>()->gunPrefabs =
+        dynamic_cast<game::GunPrefabsScriptableObject*>(library_.LoadAsset("Weapons/GunPrefabs"));
+    o->AddComponent<game::SmartPooler>();
+    o->AddComponent<game::CollectableGunLoadFactory>();
     auto* config = o->AddComponent<game::ConfigContainer>();
     config->gameConfig =
         dynamic_cast<game::GameConfigScriptableObject*>(library_.LoadAsset("Settings/GameConfig"));

@@ -7,6 +7,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMonitor.h"
 #include "game/player/RagdollHelper.h"
+#include "game/player/WeaponInventory.h"
 #include "tests/game/player/Fakes.h"
 #include "tests/game/player/PlayerScene.h"
 
@@ -14,6 +15,14 @@ using namespace engine;
 using game::CharacterMode;
 
 namespace playertest {
+
+// An inventory that leaves the modules alone.
+class FakeInventory : public game::WeaponInventory {
+public:
+    void Awake() override {}
+    void Start() override {}
+    void Update() override {}
+};
 
 // The player's template with the later parts of the game stood in for by fakes.
 class PlayerControllerTest : public PlayerScene {
@@ -36,6 +45,7 @@ protected:
         grenade = Replace<game::GrenadeThrowController, FakeGrenade>();
         glide = Replace<game::GlideController, FakeGlide>();
         climb = Replace<game::ClimbController, FakeClimb>();
+        Replace<game::WeaponInventory, FakeInventory>();
         navigator = Replace<game::PlayerNavigator, FakeNavigator>();
         navigator->SetEnabled(false);
         fly = player->AddComponent<FakeFly>();

@@ -28,7 +28,8 @@ class PlayerScene : public coretest::GameTest {
 protected:
     PlayerScene() {
         engine::PlayerPrefs::DeleteAll();
-        for (const std::string* tag : {&game::Tags::PlayerInitPosition, &game::Tags::Interaction})
+        for (const std::string* tag :
+             {&game::Tags::PlayerInitPosition, &game::Tags::Interaction, &game::Tags::VirtualTarget})
             runtime.settings().AddTag(*tag);
         if (game::GameSettings* settings = game::SettingsManager::GameSettings())
             settings->ControlMode = game::ControlMode::Touch;
@@ -50,6 +51,7 @@ protected:
         Make("Config")->AddComponent<game::ConfigContainer>()->gameConfig = &config;
         saves = Make("Saves")->AddComponent<game::SaveEntities>();
         Make("Shop Sounds")->AddComponent<game::ShopSounds>();  // the wardrobe looks it up
+        Make("VirtualTarget")->SetTag(game::Tags::VirtualTarget);
         marker = Make("Start");
         marker->SetTag(game::Tags::PlayerInitPosition);
     }

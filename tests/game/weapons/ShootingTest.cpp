@@ -21,9 +21,8 @@ class ShootingTest : public playertest::PlayerScene {
 protected:
     ShootingTest() {
         Make("Pool")->AddComponent<game::SmartPooler>();
-        GameObject* target = Make("VirtualTarget");
-        target->SetTag(game::Tags::VirtualTarget);
-        virtualTarget = target->AddComponent<game::VirtualTarget>();
+        virtualTarget =
+            GameObject::FindWithTag(game::Tags::VirtualTarget)->AddComponent<game::VirtualTarget>();
         // In front of the camera, across its line of sight.
         enemy = Make("Enemy");
         enemy->SetTag(game::Tags::Enemy);

@@ -27,7 +27,8 @@ void AimingController::Awake() {
         SetEnabled(false);
         return;
     }
-    pivraCamera = ServiceLocator::Get<PivraCamera>();
+    // The scope needs the orbit camera; a scene without one simply has no scope.
+    pivraCamera = ServiceLocator::Get<PivraCamera>(false);
     fpsWeaponManager = ServiceLocator::Get<FpsWeaponManager>(false);
     if (auto* rig = ServiceLocator::Get<engine::OrbitCameraRig>(false))
         cameraParentTransform = rig->transform();

@@ -35,6 +35,7 @@ public:
 
 class InventoryTest : public playertest::PlayerScene {
 protected:
+    static void SetUpTestSuite() { game::RegisterTypes(); }
     InventoryTest() { Make("Pool")->AddComponent<game::SmartPooler>(); }
 
     void Create(std::initializer_list<GunType> bought) {

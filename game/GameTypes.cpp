@@ -10,11 +10,14 @@
 #include "engine/touch/TouchTypes.h"
 #include "engine/ui/UITypes.h"
 #include "game/ai/AIVehicleSpawner.h"
+#include "game/ai/CarSpawnPoint.h"
+#include "game/ai/DestroyGameObject.h"
 #include "game/ai/DogAIController.h"
 #include "game/ai/EnemyPooler.h"
 #include "game/ai/HumanPooler.h"
 #include "game/ai/Poolable.h"
 #include "game/ai/SmartPooler.h"
+#include "game/ai/VehicleSpawner.h"
 #include "game/core/AdNetworkStubs.h"
 #include "game/core/AdsManager.h"
 #include "game/core/AudioClipsScriptableObject.h"
@@ -227,6 +230,9 @@
 #include "game/ui/ZoomMapButton.h"
 #include "game/vehicles/BreakableItem.h"
 #include "game/vehicles/BreakableItemInstantiate.h"
+#include "game/vehicles/EmptyCarSpawner.h"
+#include "game/vehicles/MotorbikeControl.h"
+#include "game/vehicles/SkidEffectControl.h"
 #include "game/vehicles/VehicleComponents.h"
 #include "game/vehicles/VehiclePrefabId.h"
 #include "game/vehicles/VehiclePrefabsScriptableObject.h"
@@ -261,6 +267,15 @@ void RegisterTypes() {
     engine::TypeOf<GunPrefabsScriptableObject>();
     engine::TypeOf<VehiclePrefabId>();
     engine::TypeOf<VehiclePrefabsScriptableObject>();
+    // Skid marks and the motorbike.
+    engine::TypeOf<SkidEffectControl>();
+    engine::TypeOf<MotorbikeControl>();
+    // Parked cars and the spawn services they use.
+    engine::TypeOf<EmptyCarSpawner>();
+    engine::TypeOf<SpawnPoint>();
+    engine::TypeOf<CarSpawnPoint>();
+    engine::TypeOf<VehicleSpawner>();
+    engine::TypeOf<DestroyGameObject>();
     engine::TypeOf<LODGround>();
     engine::TypeOf<DisplayFPS>();
     engine::TypeOf<PhysicsUpdateRate>();

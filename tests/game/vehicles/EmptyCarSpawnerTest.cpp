@@ -104,10 +104,12 @@ TEST_F(EmptyCarSpawnerTest, ParksTheNamedCarNearThePlayerAndHandsItOverAfterHeSt
     player->transform()->SetPosition({0, 0, 0});
     StepTo(74.0f);
     EXPECT_EQ(spots[0]->Vehicle(), nullptr);
+    engine::Ref<GameObject> old(car);
     engine::Object::Destroy(car);
     StepTo(76.0f);
+    EXPECT_FALSE(old);
     ASSERT_NE(spots[0]->Vehicle(), nullptr);
-    EXPECT_NE(spots[0]->Vehicle(), car);
+    EXPECT_FALSE(Despawning(spots[0]->Vehicle()));
 }
 
 TEST_F(EmptyCarSpawnerTest, AtExactlyTheSpawnDistanceAPointSpawnsButItsCountdownIsNotRenewed) {

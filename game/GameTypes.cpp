@@ -13,11 +13,17 @@
 #include "game/ai/CarSpawnPoint.h"
 #include "game/ai/DestroyGameObject.h"
 #include "game/ai/DogAIController.h"
+#include "game/ai/EnemyExplosion.h"
+#include "game/ai/EnemyGunRaycast.h"
 #include "game/ai/EnemyPooler.h"
+#include "game/ai/HelicopterAI.h"
+#include "game/ai/HelicopterAIConfig.h"
+#include "game/ai/HelicopterAim.h"
 #include "game/ai/HumanPooler.h"
 #include "game/ai/Poolable.h"
 #include "game/ai/SmartPooler.h"
 #include "game/ai/VehicleSpawner.h"
+#include "game/ai/VirtualPlayer.h"
 #include "game/core/AdNetworkStubs.h"
 #include "game/core/AdsManager.h"
 #include "game/core/AudioClipsScriptableObject.h"
@@ -292,6 +298,12 @@ void RegisterTypes() {
     engine::TypeOf<DogAIController>();
     engine::TypeOf<EffectsManager>();
     engine::TypeOf<GameplayEffect>();
+    engine::TypeOf<HelicopterAIConfig>();
+    engine::TypeOf<HelicopterAI>();
+    engine::TypeOf<HelicopterAim>();
+    engine::TypeOf<EnemyGunRaycast>();
+    engine::TypeOf<VirtualPlayer>();
+    engine::TypeOf<EnemyExplosion>();
 
     // Shops.
     engine::TypeOf<game::ShopSounds>();

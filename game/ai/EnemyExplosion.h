@@ -1,0 +1,21 @@
+// EnemyExplosion: when the gunship blows up (an editor-wired or animation event
+// calls Explode), its burned stand-in is left in the world and the gunship is
+// removed.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+class EnemyExplosion : public engine::MonoBehaviour {
+public:
+    // A child that stands for the burned gunship.
+    engine::Ref<engine::GameObject> burnedObject;
+
+    virtual void Explode();
+
+    static void Describe(engine::TypeBuilder<EnemyExplosion>& t);
+};
+
+}  // namespace game

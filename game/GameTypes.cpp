@@ -109,6 +109,7 @@
 #include "game/gameplay/InteractiveObject.h"
 #include "game/gameplay/MissionManager.h"
 #include "game/gameplay/QuestsManager.h"
+#include "game/player/Ability.h"
 #include "game/player/AdvancedFightController.h"
 #include "game/player/AirplaneCamera.h"
 #include "game/player/AnimationSimulator.h"
@@ -138,6 +139,8 @@
 #include "game/player/HitResolver.h"
 #include "game/player/HumanFireManager.h"
 #include "game/player/ItemsCollector.h"
+#include "game/player/LightningStormAbility.h"
+#include "game/player/MagicShield.h"
 #include "game/player/MenuCameraAdjust.h"
 #include "game/player/MeshEffect.h"
 #include "game/player/ParticlesGroup.h"
@@ -429,6 +432,11 @@ void RegisterTypes() {
     engine::TypeOf<ItemsCollector>();
     engine::TypeOf<Armor>();
     engine::TypeOf<TextEffect>();
+
+    // The player's powers.
+    engine::TypeOf<Ability>();
+    engine::TypeOf<LightningStormAbility>();
+    engine::TypeOf<MagicShield>();
 
     // Recorded poses of object groups.
     engine::TypeOf<GroupSnapperScript>();

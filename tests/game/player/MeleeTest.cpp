@@ -27,7 +27,10 @@ public:
     bool blocks = false;
     int storms = 0;
     bool IsInjuryBlockRequest() override { return blocks; }
-    void ActivateLightningStorm() override { ++storms; }
+    bool ActivateLightningStorm() override {
+        ++storms;
+        return true;
+    }
 };
 
 game::FightHitDefinition Hit(FightHitHeight height, FightHitPower power, float offset = 0.0f) {

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/core/EnergyScript.h"
+#include "game/core/Health.h"
+#include "game/core/Layers.h"
+#include "game/player/Ability.h"
+#include "game/player/CharacterTemplates.h"
+#include "game/player/LightningStormAbility.h"
+#include "game/player/MagicShield.h"
+#include "game/player/RagdollHelper.h"
+#include "game/vehicles/VehicleComponents.h"
+#include "tests/game/player/PlayerScene.h"
+
+using namespace engine;
+
+namespace playertest {
+
+// A bare player with the three powers: a storm that holds him still, a shield without time limit and a
+// shock wave; energy does not refill by itself.
+class PowersTest : public PlayerScene {
+protected:
+    PowersTest() {
+        runtime.settings().SetLayerName(game::Layers::Enemy, "Enemy");
+        engine::TouchInput::SetKeyBindings(
+            *engine::TouchKeyBindings::Parse(R"({"buttons": {"btnMagicShield": ["x"]}})", "powers bindings"));
+        energy = Make("Energy")->AddComponent<game::EnergyScript>();
+        energy->recoverySpeed = 0.0f;
+
+        stormTemplate = Make("Storm");
+        stormTemplate->SetActive(false);
+        auto* trigger = stormTemplate->AddComponent<SphereCollider>();
+        trigger->SetIsTrigger(true);
+        auto* storm = stormTemplate->AddComponent<game::LightningStormAbility>();
+        storm->Radius = 5.0f;
+        storm->CanMove = false;
+        storm->MinEnergyRequired = 0.3f;
+        storm->EnergyDrain = 0.1f;
+        storm->m_AnimParam = 2;
+        storm->CastTime = 0.5f;
+
+        shieldTemplate = Make("Shield");
+        shieldTemplate->SetActive(false);
+        auto* shield = shieldTemplate->AddComponent<game::Ability>();
+        shield->MinEnergyRequired = 0.2f;
+        shield->EnergyDrain = 0.5f;
+        shield->m_AnimParam = 1;
+
+        waveTemplate = Make("Wave");
+        waveTemplate->SetActive(false);
+        waveTemplate->AddComponent<game::Ability>()->MinEnergyRequired = 0.4f;
+
+        player = Make("Player");
+        player->SetActive(false);
+        player->SetTag(game::Tags::Player);
+        player->SetLayer(game::Layers::Player);
+        player->AddComponent<BoxCollider>();
+        player->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        health = player->AddComponent<game::Health>();
+        health->maxHealth = 100.0f;
+        powers = player->AddComponent<game::MagicShield>();
+        powers->attackAbilityPrefab = stormTemplate;
+        powers->defenseAbilityPrefab = shieldTemplate;
+        powers->shockWaveAbilityPrefab = waveTemplate;
+        player->SetActive(true);
+        Step(0.02f);
+    }
+
+    GameObject* Enemy(const Vector3& at) {
+        GameObject* enemy = Instantiate(game::CharacterTemplates::Pedestrian(), at, {});
+        enemy->SetLayer(game::Layers::Enemy);
+        return enemy;
+    }
+
+    GameObject* Car(const Vector3& at) {
+        GameObject* car = Make("Car");
+        car->SetActive(false);
+        car->SetTag(game::Tags::Vehicle);
+        car->transform()->SetPosition(at);
+        car->AddComponent<BoxCollider>()->SetSize({2, 1.5f, 4});
+        car->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        car->AddComponent<game::Health>()->maxHealth = 1000.0f;
+        car->AddComponent<game::VehicleComponents>();
+        car->SetActive(true);
+        return car;
+    }
+
+    void SetEnergy(float fraction) {
+        energy->ConsumeEnergy(energy->maxEnergy);
+        energy->Recover(fraction * energy->maxEnergy);
+    }
+
+    game::EnergyScript* energy = nullptr;
+    GameObject* stormTemplate = nullptr;
+    GameObject* shieldTemplate = nullptr;
+    GameObject* waveTemplate = nullptr;
+    GameObject* player = nullptr;
+    game::Health* health = nullptr;
+    game::MagicShield* powers = nullptr;
+};
+
+TEST_F(PowersTest, TheAbilitiesAreMadeUnderThePlayerAndWaitInactive) {
+    for (game::Ability* a : {powers->AttackAbility(), powers->DefenseAbility(), powers->ShockWaveAbility()}) {
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->transform()->parent(), player->transform());
+        EXPECT_EQ(a->Owner(), player);
+        EXPECT_FALSE(a->gameObject()->activeSelf());
+        EXPECT_FALSE(a->IsRunning());
+    }
+}
+
+TEST_F(PowersTest, TheShieldButtonTogglesAShieldThatBlocksEveryHitAndDrainsEnergy) {
+    Press(KeyCode::X);
+    Step(0.02f);
+    Release(KeyCode::X);
+    ASSERT_TRUE(powers->DefenseRunning());
+    EXPECT_FALSE(powers->IsMovementBlocked());
+    EXPECT_FALSE(powers->IsInjuryBlockRequest());  // the shield lets the player move
+    for (float damage : {1.0f, 50.0f, 1e6f})
+        health->ApplyDamage(damage, 0, nullptr);
+    EXPECT_FLOAT_EQ(health->GetCurrentHealthNumeric(), 100.0f);
+
+    const float before = energy->GetCurrentEnergy();
+    Step(0.1f, 10);
+    EXPECT_NEAR(energy->GetCurrentEnergy(), before - 0.5f * 1.0f, 0.03f);
+
+    Press(KeyCode::X);
+    Step(0.02f);
+    Release(KeyCode::X);
+    EXPECT_FALSE(powers->DefenseRunning());
+    health->ApplyDamage(10.0f, 0, nullptr);
+    EXPECT_FLOAT_EQ(health->GetCurrentHealthNumeric(), 90.0f);
+}
+
+TEST_F(PowersTest, TheShieldNeedsItsEnergyToStartAndDropsBelowFivePercent) {
+    SetEnergy(0.1f);
+    Press(KeyCode::X);
+    Step(0.02f);
+    Release(KeyCode::X);
+    EXPECT_FALSE(powers->DefenseRunning());  // below its 0.2
+
+    SetEnergy(0.3f);
+    Press(KeyCode::X);
+    Step(0.02f);
+    Release(KeyCode::X);
+    ASSERT_TRUE(powers->DefenseRunning());
+    for (int i = 0; i < 100 && powers->DefenseRunning(); ++i)
+        Step(0.05f);
+    EXPECT_FALSE(powers->DefenseRunning());
+    EXPECT_GT(energy->GetCurrentEnergy(), 0.0f);
+    EXPECT_LT(energy->GetCurrentEnergy(), 0.05f);
+}
+
+TEST_F(PowersTest, TheStormStartsOnlyWithAnEnemyNearAndEnoughEnergy) {
+    EXPECT_FALSE(powers->ActivateLightningStorm());  // nobody near
+    EXPECT_FLOAT_EQ(energy->GetCurrentEnergy(), 1.0f);
+    Enemy({0, 0, 20});
+    Step(0.02f);
+    EXPECT_FALSE(powers->ActivateLightningStorm());  // outside the radius
+    Enemy({0, 0, 3});
+    Step(0.02f);
+    SetEnergy(0.2f);
+    EXPECT_FALSE(powers->ActivateLightningStorm());  // below its 0.3
+    SetEnergy(1.0f);
+    EXPECT_TRUE(powers->ActivateLightningStorm());
+    EXPECT_FALSE(powers->ActivateLightningStorm());  // already running
+    EXPECT_TRUE(powers->IsMovementBlocked());
+    EXPECT_TRUE(powers->IsInjuryBlockRequest());
+    EXPECT_FALSE(powers->DefenseRunning());
+}
+
+TEST_F(PowersTest, TheStormRagdollsPeopleInItsSphereUntilNoLivingOneIsLeft) {
+    GameObject* enemy = Enemy({0, 0, 3});
+    Step(0.02f);
+    auto* enemyHealth = enemy->GetComponent<game::Health>();
+    ASSERT_TRUE(powers->ActivateLightningStorm());
+    auto* storm = powers->AttackAbility();
+    EXPECT_EQ(storm->AnimParam(), 2);
+    Step(0.02f, 5);
+    EXPECT_FALSE(enemy->GetComponent<game::RagdollHelper>()->Ragdolled());  // waits for the strike
+    powers->OnStormAnimationReady();
+    Step(0.02f, 5);
+    EXPECT_TRUE(enemy->GetComponent<game::RagdollHelper>()->Ragdolled());
+    Step(0.1f, 5);
+    EXPECT_EQ(storm->AnimParam(), 0);  // the cast ended, the storm goes on
+    EXPECT_TRUE(storm->IsRunning());
+    enemyHealth->Kill(0);
+    Step(0.05f, 25);
+    EXPECT_FALSE(storm->IsRunning());
+    EXPECT_FALSE(powers->IsMovementBlocked());
+}
+
+TEST_F(PowersTest, AStormOverVehiclesOnlyBurnsThemAndEndsAfterHalfASecond) {
+    GameObject* car = Car({0, 0.75f, 3});
+    Enemy({0, 0, 30})->SetLayer(game::Layers::Enemy);
+    GameObject* marker = Make("Marker");  // the enemy-layer collider that lets the storm start
+    marker->SetLayer(game::Layers::Enemy);
+    marker->transform()->SetPosition({0, 0, -3});
+    marker->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    Step(0.02f);
+    ASSERT_TRUE(powers->ActivateLightningStorm());
+    powers->OnStormAnimationReady();
+    const float start = Time::time();
+    auto* carHealth = car->GetComponent<game::Health>();
+    while (powers->AttackAbility()->IsRunning() && Time::time() - start < 2.0f)
+        Step(0.02f);
+    EXPECT_NEAR(Time::time() - start, 0.5f, 0.05f);
+    // 100 per second of contact.
+    EXPECT_NEAR(carHealth->GetCurrentHealthNumeric(), 1000.0f - 50.0f, 6.0f);
+}
+
+TEST_F(PowersTest, AnAbilityWithoutDurationRunsUntilStoppedAndIgnoresASecondActivate) {
+    game::Ability* wave = powers->ShockWaveAbility();
+    powers->ActivateShockWave();
+    ASSERT_TRUE(wave->IsRunning());
+    Step(1.0f, 5);
+    EXPECT_TRUE(wave->IsRunning());
+    wave->Deactivate();
+    EXPECT_FALSE(wave->IsRunning());
+    EXPECT_FALSE(wave->gameObject()->activeSelf());
+    SetEnergy(0.3f);
+    powers->ActivateShockWave();
+    EXPECT_FALSE(wave->IsRunning());  // below its 0.4
+}
+
+TEST_F(PowersTest, ATimedAbilityStopsItselfAndItsCastEndsFirst) {
+    game::Ability* shield = powers->DefenseAbility();
+    shield->Duration = 1.0f;
+    shield->CastTime = 0.3f;
+    shield->Activate({0, 0, 0});
+    EXPECT_EQ(shield->AnimParam(), 1);
+    Step(0.1f, 4);
+    EXPECT_EQ(shield->AnimParam(), 0);
+    EXPECT_TRUE(shield->IsRunning());
+    Step(0.1f, 7);
+    EXPECT_FALSE(shield->IsRunning());
+}
+
+}  // namespace playertest

@@ -110,6 +110,7 @@
 #include "game/gameplay/MissionManager.h"
 #include "game/gameplay/QuestsManager.h"
 #include "game/player/Ability.h"
+#include "game/player/AbilityShockWave.h"
 #include "game/player/AdvancedFightController.h"
 #include "game/player/AirplaneCamera.h"
 #include "game/player/AnimationSimulator.h"
@@ -157,6 +158,7 @@
 #include "game/player/PlayerLoader.h"
 #include "game/player/PlayerSwitch.h"
 #include "game/player/PlayerSwitchMoveButton.h"
+#include "game/player/ProgressiveExplosion.h"
 #include "game/player/RagdollHelper.h"
 #include "game/player/RagdollInteractor.h"
 #include "game/player/RedSkeletonEffect.h"
@@ -437,6 +439,8 @@ void RegisterTypes() {
     engine::TypeOf<Ability>();
     engine::TypeOf<LightningStormAbility>();
     engine::TypeOf<MagicShield>();
+    engine::TypeOf<AbilityShockWave>();
+    engine::TypeOf<ProgressiveExplosion>();
 
     // Recorded poses of object groups.
     engine::TypeOf<GroupSnapperScript>();

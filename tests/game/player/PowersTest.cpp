@@ -7,9 +7,11 @@
 #include "game/core/Health.h"
 #include "game/core/Layers.h"
 #include "game/player/Ability.h"
+#include "game/player/AbilityShockWave.h"
 #include "game/player/CharacterTemplates.h"
 #include "game/player/LightningStormAbility.h"
 #include "game/player/MagicShield.h"
+#include "game/player/ProgressiveExplosion.h"
 #include "game/player/RagdollHelper.h"
 #include "game/vehicles/VehicleComponents.h"
 #include "tests/game/player/PlayerScene.h"
@@ -50,7 +52,10 @@ protected:
 
         waveTemplate = Make("Wave");
         waveTemplate->SetActive(false);
-        waveTemplate->AddComponent<game::Ability>()->MinEnergyRequired = 0.4f;
+        waveTemplate->AddComponent<game::AbilityShockWave>()->MinEnergyRequired = 0.4f;
+        Make("Explosion", waveTemplate)->AddComponent<game::ProgressiveExplosion>()->Radius = 6.0f;
+        Make("Effect", waveTemplate);
+        hammer = Make("Hammer");
 
         player = Make("Player");
         player->SetActive(false);
@@ -64,6 +69,7 @@ protected:
         powers->attackAbilityPrefab = stormTemplate;
         powers->defenseAbilityPrefab = shieldTemplate;
         powers->shockWaveAbilityPrefab = waveTemplate;
+        powers->hammerHead = hammer->transform();
         player->SetActive(true);
         Step(0.02f);
     }
@@ -80,7 +86,7 @@ protected:
         car->SetTag(game::Tags::Vehicle);
         car->transform()->SetPosition(at);
         car->AddComponent<BoxCollider>()->SetSize({2, 1.5f, 4});
-        car->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        car->AddComponent<Rigidbody>()->SetMass(1000.0f);
         car->AddComponent<game::Health>()->maxHealth = 1000.0f;
         car->AddComponent<game::VehicleComponents>();
         car->SetActive(true);
@@ -96,6 +102,7 @@ protected:
     GameObject* stormTemplate = nullptr;
     GameObject* shieldTemplate = nullptr;
     GameObject* waveTemplate = nullptr;
+    GameObject* hammer = nullptr;
     GameObject* player = nullptr;
     game::Health* health = nullptr;
     game::MagicShield* powers = nullptr;
@@ -236,6 +243,44 @@ TEST_F(PowersTest, ATimedAbilityStopsItselfAndItsCastEndsFirst) {
     EXPECT_TRUE(shield->IsRunning());
     Step(0.1f, 7);
     EXPECT_FALSE(shield->IsRunning());
+}
+
+TEST_F(PowersTest, TheShockWaveBlastsFromTheHammerAtTheOwnersHeightAndHitsAsItsFrontArrives) {
+    GameObject* nearEnemy = Enemy({0, 0, 2});
+    GameObject* farEnemy = Enemy({0, 0, 5.5f});
+    GameObject* car = Car({4, 0.75f, 0});
+    Step(0.02f);
+    hammer->transform()->SetPosition({0, 3, 0.5f});  // raised above the player
+    powers->ActivateShockWave();
+    auto* wave = static_cast<game::AbilityShockWave*>(powers->ShockWaveAbility());
+    ASSERT_TRUE(wave->IsRunning());
+    game::ProgressiveExplosion* blast = wave->Explosion();
+    ASSERT_NE(blast, nullptr);
+    EXPECT_EQ(blast->transform()->parent(), nullptr);  // out in the world
+    EXPECT_TRUE(blast->gameObject()->activeInHierarchy());
+    EXPECT_EQ(blast->Owner(), player);
+
+    auto* nearHealth = nearEnemy->GetComponent<game::Health>();
+    auto* farHealth = farEnemy->GetComponent<game::Health>();
+    const float nearStart = nearHealth->GetCurrentHealthNumeric();
+    const float farStart = farHealth->GetCurrentHealthNumeric();
+    Step(0.02f);  // the front has covered 0.4 m
+    EXPECT_FLOAT_EQ(nearHealth->GetCurrentHealthNumeric(), nearStart);
+    Step(0.02f, 20);
+    EXPECT_FALSE(blast->IsRunning());
+    EXPECT_TRUE(nearEnemy->GetComponent<game::RagdollHelper>()->Ragdolled());
+    const float nearLoss = nearStart - nearHealth->GetCurrentHealthNumeric();
+    const float farLoss = farStart - farHealth->GetCurrentHealthNumeric();
+    EXPECT_GT(nearLoss, 0.0f);
+    EXPECT_GT(nearLoss, farLoss);
+    // From the player's height, 1 m below it, the far one is at the edge: the minimum share.
+    EXPECT_NEAR(farLoss, std::min(farStart, 0.25f * 500.0f), 30.0f);
+    EXPECT_GT(car->GetComponent<Rigidbody>()->velocity().magnitude(), 0.0f);
+    EXPECT_LT(car->GetComponent<game::Health>()->GetCurrentHealthNumeric(), 1000.0f);
+
+    wave->Deactivate();
+    EXPECT_EQ(blast->transform()->parent(), player->transform());  // parked again
+    EXPECT_FALSE(blast->gameObject()->activeSelf());
 }
 
 }  // namespace playertest

@@ -10,6 +10,7 @@
 #include "engine/touch/TouchTypes.h"
 #include "engine/ui/UITypes.h"
 #include "game/ai/AIVehicleSpawner.h"
+#include "game/ai/BlockRotationManager.h"
 #include "game/ai/CarSpawnPoint.h"
 #include "game/ai/DestroyGameObject.h"
 #include "game/ai/DogAIController.h"
@@ -20,7 +21,9 @@
 #include "game/ai/HelicopterAIConfig.h"
 #include "game/ai/HelicopterAim.h"
 #include "game/ai/HumanPooler.h"
+#include "game/ai/NavmeshWalker.h"
 #include "game/ai/Poolable.h"
+#include "game/ai/RandomPositionFinder.h"
 #include "game/ai/SmartPooler.h"
 #include "game/ai/VehicleSpawner.h"
 #include "game/ai/VirtualPlayer.h"
@@ -309,6 +312,9 @@ void RegisterTypes() {
     engine::TypeOf<EnemyGunRaycast>();
     engine::TypeOf<VirtualPlayer>();
     engine::TypeOf<EnemyExplosion>();
+    engine::TypeOf<NavmeshWalker>();
+    engine::TypeOf<BlockRotationManager>();
+    engine::TypeOf<RandomPositionFinder>();
 
     // Shops.
     engine::TypeOf<game::ShopSounds>();

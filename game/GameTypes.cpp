@@ -143,6 +143,7 @@
 #include "game/player/HitResolver.h"
 #include "game/player/HumanFireManager.h"
 #include "game/player/ItemsCollector.h"
+#include "game/player/LaserEyesController.h"
 #include "game/player/LightningStormAbility.h"
 #include "game/player/MagicShield.h"
 #include "game/player/MenuCameraAdjust.h"
@@ -177,6 +178,7 @@
 #include "game/player/WeaponTypes.h"
 #include "game/player/WingsAnimationHandler.h"
 #include "game/player/WingsController.h"
+#include "game/player/laser.h"
 #include "game/traffic/AICarBoxSensor.h"
 #include "game/traffic/AIVehicleModesHandler.h"
 #include "game/traffic/BrakeLight.h"
@@ -447,6 +449,8 @@ void RegisterTypes() {
     engine::TypeOf<MagicShield>();
     engine::TypeOf<AbilityShockWave>();
     engine::TypeOf<ProgressiveExplosion>();
+    engine::TypeOf<LaserEyesController>();
+    engine::TypeOf<laser>();
 
     // Recorded poses of object groups.
     engine::TypeOf<GroupSnapperScript>();

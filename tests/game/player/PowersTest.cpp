@@ -9,10 +9,12 @@
 #include "game/player/Ability.h"
 #include "game/player/AbilityShockWave.h"
 #include "game/player/CharacterTemplates.h"
+#include "game/player/LaserEyesController.h"
 #include "game/player/LightningStormAbility.h"
 #include "game/player/MagicShield.h"
 #include "game/player/ProgressiveExplosion.h"
 #include "game/player/RagdollHelper.h"
+#include "game/player/laser.h"
 #include "game/vehicles/VehicleComponents.h"
 #include "tests/game/player/PlayerScene.h"
 
@@ -26,8 +28,9 @@ class PowersTest : public PlayerScene {
 protected:
     PowersTest() {
         runtime.settings().SetLayerName(game::Layers::Enemy, "Enemy");
-        engine::TouchInput::SetKeyBindings(
-            *engine::TouchKeyBindings::Parse(R"({"buttons": {"btnMagicShield": ["x"]}})", "powers bindings"));
+        engine::TouchInput::SetKeyBindings(*engine::TouchKeyBindings::Parse(
+            R"({"buttons": {"btnMagicShield": ["x"], "oci": ["z"], "AttackButton": ["j"]}})",
+            "powers bindings"));
         energy = Make("Energy")->AddComponent<game::EnergyScript>();
         energy->recoverySpeed = 0.0f;
 
@@ -281,6 +284,94 @@ TEST_F(PowersTest, TheShockWaveBlastsFromTheHammerAtTheOwnersHeightAndHitsAsItsF
     wave->Deactivate();
     EXPECT_EQ(blast->transform()->parent(), player->transform());  // parked again
     EXPECT_FALSE(blast->gameObject()->activeSelf());
+}
+
+class LaserTest : public PowersTest {
+protected:
+    LaserTest() {
+        runtime.settings().AddTag(game::Tags::VirtualTarget);
+        aim = Make("Aim");
+        aim->SetTag(game::Tags::VirtualTarget);
+        aim->transform()->SetPosition({10, 1, 0});
+        beam = Make("Beam", player);
+        beam->SetActive(false);
+        eyes = player->AddComponent<game::LaserEyesController>();
+        eyes->laser = beam;
+        Step(0.02f);
+    }
+    GameObject* aim = nullptr;
+    GameObject* beam = nullptr;
+    game::LaserEyesController* eyes = nullptr;
+};
+
+TEST_F(LaserTest, HoldingTheEyesButtonFiresAtTheAimAndSpendsEnergy) {
+    Press(KeyCode::Z);
+    Step(0.1f, 10);
+    EXPECT_TRUE(eyes->Running());
+    EXPECT_TRUE(beam->activeSelf());
+    EXPECT_NEAR(energy->GetCurrentEnergy(), 1.0f - 0.35f, 0.05f);
+
+    // Attack held keeps it on, without spending or aiming.
+    Press(KeyCode::J);
+    Release(KeyCode::Z);
+    Step(0.02f);
+    const float kept = energy->GetCurrentEnergy();
+    Step(0.1f, 5);
+    EXPECT_TRUE(eyes->Running());
+    EXPECT_FLOAT_EQ(energy->GetCurrentEnergy(), kept);
+    Release(KeyCode::J);
+    Step(0.02f);
+    EXPECT_FALSE(eyes->Running());
+    EXPECT_FALSE(beam->activeSelf());
+}
+
+TEST_F(LaserTest, ALaserThatRanDryStaysOffUntilEnergyIsBackAtATenth) {
+    SetEnergy(0.06f);
+    Press(KeyCode::Z);
+    Step(0.1f, 5);
+    EXPECT_FALSE(eyes->Running());
+    EXPECT_FALSE(eyes->Armed());
+    SetEnergy(0.15f);
+    Step(0.1f, 3);
+    EXPECT_FALSE(eyes->Running());  // held, but disarmed below 0.2
+    Release(KeyCode::Z);
+    Step(0.02f);
+    SetEnergy(0.25f);
+    Step(0.02f);
+    EXPECT_TRUE(eyes->Armed());
+    Press(KeyCode::Z);
+    Step(0.02f);
+    EXPECT_TRUE(eyes->Running());
+}
+
+TEST_F(LaserTest, TheBeamBurnsEnemiesVehiclesAndOnlyAnEnemysBeamThePlayer) {
+    GameObject* enemy = Enemy({0, 0, 30});
+    GameObject* car = Car({5, 0.75f, 30});
+    Step(0.02f);
+    auto* enemyHealth = enemy->GetComponent<game::Health>();
+    auto* carHealth = car->GetComponent<game::Health>();
+    const float enemyStart = enemyHealth->GetCurrentHealthNumeric();
+
+    // An NPC's beam over the enemy, the car and the player.
+    GameObject* npcBeam = Make("NpcBeam");
+    npcBeam->SetActive(false);
+    npcBeam->transform()->SetPosition({2.5f, 1, 15});
+    auto* box = npcBeam->AddComponent<BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({8, 2, 34});
+    npcBeam->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    npcBeam->AddComponent<game::laser>();
+    npcBeam->SetActive(true);
+    Step(0.02f, 3);
+    const float enemyLoss = enemyStart - enemyHealth->GetCurrentHealthNumeric();
+    EXPECT_GT(enemyLoss, 0.0f);
+    EXPECT_EQ(static_cast<int>(enemyLoss) % 30, 0);
+    const float carLoss = 1000.0f - carHealth->GetCurrentHealthNumeric();
+    EXPECT_GT(carLoss, 0.0f);
+    EXPECT_EQ(static_cast<int>(carLoss) % 70, 0);
+    const float playerLoss = 100.0f - health->GetCurrentHealthNumeric();
+    EXPECT_GT(playerLoss, 0.0f);
+    EXPECT_EQ(static_cast<int>(playerLoss) % 5, 0);
 }
 
 }  // namespace playertest

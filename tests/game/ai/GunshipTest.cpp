@@ -252,9 +252,11 @@ TEST_F(GunshipTest, AnExplodingGunshipLeavesItsBurnedObject) {
     burned->SetActive(false);
     auto* explosion = gunship->AddComponent<game::EnemyExplosion>();
     explosion->burnedObject = burned;
+    // A raw pointer to a destroyed object must not be read: hold the gunship by a handle.
+    const Ref<GameObject> gunshipHandle(gunship);
     gunship->SendMessage("Explode");
     Step();
-    EXPECT_FALSE(IsAlive(gunship));
+    EXPECT_FALSE(gunshipHandle);
     ASSERT_TRUE(IsAlive(burned));
     EXPECT_TRUE(burned->activeInHierarchy());
     EXPECT_EQ(burned->transform()->parent(), nullptr);

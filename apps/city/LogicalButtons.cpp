@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/core/InputUtils.h"
+#include "game/core/input/InputUtils.h"
 
 namespace city {
 namespace {

@@ -3,7 +3,7 @@
 #include "apps/city/LogicalButtons.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
-#include "game/core/InputButton.h"
+#include "game/core/input/InputButton.h"
 
 namespace city {
 namespace {

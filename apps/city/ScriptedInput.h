@@ -13,7 +13,7 @@
 #include "engine/input/InputSettings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/touch/TouchKeyBindings.h"
-#include "game/core/ControlMode.h"
+#include "game/core/input/ControlMode.h"
 
 namespace engine {
 class InputSystem;

@@ -9,14 +9,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/core/Layers.h"
-#include "game/core/Tags.h"
-#include "game/traffic/Crossroads.h"
-#include "game/traffic/Road.h"
-#include "game/traffic/RoadSegment.h"
-#include "game/traffic/RoadsContainer.h"
-#include "game/traffic/RouteConnector.h"
-#include "game/traffic/TrafficRoute.h"
+#include "game/core/services/Layers.h"
+#include "game/core/services/Tags.h"
+#include "game/traffic/roads/Crossroads.h"
+#include "game/traffic/roads/Road.h"
+#include "game/traffic/roads/RoadSegment.h"
+#include "game/traffic/roads/RoadsContainer.h"
+#include "game/traffic/roads/RouteConnector.h"
+#include "game/traffic/roads/TrafficRoute.h"
 
 namespace citygen {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/touch/TouchInput.h"
-#include "game/core/InputUtils.h"
+#include "game/core/input/InputUtils.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

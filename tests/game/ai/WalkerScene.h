@@ -6,9 +6,9 @@
 #include "engine/core/Instantiate.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
-#include "game/ai/NavmeshWalker.h"
-#include "game/ai/RandomPositionFinder.h"
-#include "game/player/CharacterControl.h"
+#include "game/ai/npc/NavmeshWalker.h"
+#include "game/ai/npc/RandomPositionFinder.h"
+#include "game/player/motor/CharacterControl.h"
 #include "tests/game/player/PlayerScene.h"
 
 namespace aitest {

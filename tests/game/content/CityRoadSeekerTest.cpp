@@ -8,11 +8,11 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
-#include "game/core/ServiceLocator.h"
-#include "game/traffic/Road.h"
-#include "game/traffic/RoadSeeker.h"
-#include "game/traffic/RoadsContainer.h"
-#include "game/traffic/TrafficRoute.h"
+#include "game/core/services/ServiceLocator.h"
+#include "game/traffic/roads/Road.h"
+#include "game/traffic/roads/RoadSeeker.h"
+#include "game/traffic/roads/RoadsContainer.h"
+#include "game/traffic/roads/TrafficRoute.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 // A fixture for game code: the engine fixture with the game's tags defined and a fresh service locator.
 #pragma once
 
-#include "game/core/ServiceLocator.h"
-#include "game/core/Tags.h"
+#include "game/core/services/ServiceLocator.h"
+#include "game/core/services/Tags.h"
 #include "tests/support/EngineTest.h"
 
 namespace coretest {

@@ -8,16 +8,16 @@
 #include <string>
 
 #include "engine/physics/PhysicsModule.h"
-#include "game/core/Layers.h"
-#include "game/traffic/AICarBoxSensor.h"
-#include "game/traffic/AIVehicleModesHandler.h"
-#include "game/traffic/CarAudio.h"
-#include "game/traffic/CarController.h"
-#include "game/traffic/CarNavigationRaycasts.h"
-#include "game/traffic/PlayerCarControl.h"
-#include "game/traffic/VehicleModesHandler.h"
-#include "game/traffic/VehicleStuckManager.h"
-#include "game/traffic/VehiclesManager.h"
+#include "game/core/services/Layers.h"
+#include "game/traffic/car/AIVehicleModesHandler.h"
+#include "game/traffic/car/CarAudio.h"
+#include "game/traffic/car/CarController.h"
+#include "game/traffic/car/PlayerCarControl.h"
+#include "game/traffic/car/VehicleModesHandler.h"
+#include "game/traffic/driving/AICarBoxSensor.h"
+#include "game/traffic/driving/CarNavigationRaycasts.h"
+#include "game/traffic/driving/VehicleStuckManager.h"
+#include "game/traffic/roads/VehiclesManager.h"
 #include "tests/game/core/GameTest.h"
 
 namespace cartest {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/TypeRegistry.h"
-#include "game/ui/AbstractShopItem.h"
+#include "game/ui/shops/AbstractShopItem.h"
 
 namespace uitest {
 

@@ -1,0 +1,19 @@
+#include "game/ai/enemies/VirtualPlayer.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/services/ServiceLocator.h"
+#include "game/core/services/Tags.h"
+
+namespace game {
+
+void VirtualPlayer::Start() {
+    if (engine::GameObject* player = ServiceLocator::GetGameObject(Tags::Player))
+        playerTransform = player->transform();
+}
+
+void VirtualPlayer::Update() {
+    if (playerTransform)
+        transform()->SetPosition(playerTransform->position());
+}
+
+}  // namespace game

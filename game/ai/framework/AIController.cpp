@@ -1,0 +1,10 @@
+#include "game/ai/framework/AIController.h"
+
+namespace game {
+
+void AIController::OnDestroy() {
+    ControllerDestroy.Raise(this);
+    ControllerDestroy.Clear();
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/ai/npc/AiNpcTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/ai/npc/BlockRotationManager.h"
+#include "game/ai/npc/NavmeshWalker.h"
+#include "game/ai/npc/RandomPositionFinder.h"
+
+namespace game {
+
+void RegisterAiNpcTypes() {
+    engine::TypeOf<NavmeshWalker>();
+    engine::TypeOf<BlockRotationManager>();
+    engine::TypeOf<RandomPositionFinder>();
+}
+
+}  // namespace game

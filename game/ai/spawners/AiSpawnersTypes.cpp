@@ -1,0 +1,21 @@
+#include "game/ai/spawners/AiSpawnersTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/ai/spawners/AIVehicleSpawner.h"
+#include "game/ai/spawners/CarSpawnPoint.h"
+#include "game/ai/spawners/DestroyGameObject.h"
+#include "game/ai/spawners/SpawnPoint.h"
+#include "game/ai/spawners/VehicleSpawner.h"
+
+namespace game {
+
+void RegisterAiSpawnersTypes() {
+    engine::TypeOf<SpawnPoint>();
+    engine::TypeOf<CarSpawnPoint>();
+    engine::TypeOf<VehicleSpawner>();
+    engine::TypeOf<DestroyGameObject>();
+    engine::TypeOf<AIMechSpawner>();
+    engine::TypeOf<AITankSpawner>();
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/ai/spawners/VehicleSpawner.h"
+
+#include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
+
+namespace game {
+
+engine::GameObject* VehicleSpawner::SpawnVehicle(const engine::Vector3& position,
+                                                 const engine::GameObject* prefab) {
+    if (!prefab)
+        return nullptr;
+    engine::GameObject* vehicle = engine::Instantiate(prefab);
+    vehicle->transform()->SetPosition(position);
+    vehicle->SetActive(true);
+    return vehicle;
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "game/core/health/CoreHealthTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/core/health/MaterialType.h"
+
+namespace game {
+
+void RegisterCoreHealthTypes() {
+    engine::TypeOf<MaterialType>();
+}
+
+}  // namespace game

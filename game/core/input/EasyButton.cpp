@@ -1,0 +1,21 @@
+#include "game/core/input/EasyButton.h"
+
+#include "engine/core/Fields.h"
+
+namespace game {
+
+void EasyButton::Describe(engine::TypeBuilder<EasyButton>& t) {
+    t.Field(engine::MakeField("maxPressedDuration", &EasyButton::maxPressedDuration));
+}
+
+void EasyButton::OnPointerDown(engine::PointerEventData&) {
+    pressed = true;
+    pressedTimer.Run(maxPressedDuration);
+}
+
+void EasyButton::OnPointerUp(engine::PointerEventData&) {
+    pressed = false;
+    pressedTimer.Stop();
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/core/world/PinchMove3.h"
+
+#include "engine/input/Input.h"
+#include "game/core/world/PinchGesture.h"
+
+namespace game {
+
+void PinchMove3::Update() {
+    if (engine::Input::touchCount() != 3)
+        return;
+    const float d = PinchDelta(engine::Input::GetTouch(0), engine::Input::GetTouch(2));
+    transform()->SetLocalPosition(transform()->localPosition() +
+                                  engine::Vector3(d * sensitivityX, d * sensitivityY, d * sensitivityZ));
+}
+
+}  // namespace game

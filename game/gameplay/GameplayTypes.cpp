@@ -1,0 +1,19 @@
+#include "game/gameplay/GameplayTypes.h"
+
+#include "game/gameplay/dogs/GameplayDogsTypes.h"
+#include "game/gameplay/garages/GameplayGaragesTypes.h"
+#include "game/gameplay/goals/GameplayGoalsTypes.h"
+#include "game/gameplay/interaction/GameplayInteractionTypes.h"
+#include "game/gameplay/missions/GameplayMissionsTypes.h"
+
+namespace game {
+
+void RegisterGameplayTypes() {
+    RegisterGameplayDogsTypes();
+    RegisterGameplayGaragesTypes();
+    RegisterGameplayGoalsTypes();
+    RegisterGameplayInteractionTypes();
+    RegisterGameplayMissionsTypes();
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/gameplay/dogs/GameplayDogsTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/gameplay/dogs/Dog.h"
+#include "game/gameplay/dogs/DogManager.h"
+#include "game/gameplay/dogs/DogSpot.h"
+
+namespace game {
+
+void RegisterGameplayDogsTypes() {
+    engine::TypeOf<Dog>();
+    engine::TypeOf<DogSpot>();
+    engine::TypeOf<DogManager>();
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/gameplay/interaction/InteractiveObject.h"
+
+#include "engine/core/Fields.h"
+
+namespace game {
+
+void InteractiveObject::Describe(engine::TypeBuilder<InteractiveObject>& t) {
+    t.Field(engine::MakeField("interactionDistance", &InteractiveObject::interactionDistance));
+}
+
+void InteractiveObject::Initialize() {
+    if (isInitialized)
+        return;
+    isInitialized = true;
+    OnInitialized();
+}
+
+void InteractiveObject::Interact() {
+    engine::Ref<InteractiveObject> self = this;
+    OnInteract();
+    if (self)
+        Interaction.Raise();
+}
+
+}  // namespace game

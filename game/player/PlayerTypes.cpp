@@ -1,0 +1,31 @@
+#include "game/player/PlayerTypes.h"
+
+#include "game/player/cameras/PlayerCamerasTypes.h"
+#include "game/player/character/PlayerCharacterTypes.h"
+#include "game/player/effects/PlayerEffectsTypes.h"
+#include "game/player/melee/PlayerMeleeTypes.h"
+#include "game/player/modules/PlayerModulesTypes.h"
+#include "game/player/motor/PlayerMotorTypes.h"
+#include "game/player/powers/PlayerPowersTypes.h"
+#include "game/player/projectiles/PlayerProjectilesTypes.h"
+#include "game/player/ragdoll/PlayerRagdollTypes.h"
+#include "game/player/status/PlayerStatusTypes.h"
+#include "game/player/weapons/PlayerWeaponsTypes.h"
+
+namespace game {
+
+void RegisterPlayerTypes() {
+    RegisterPlayerCamerasTypes();
+    RegisterPlayerCharacterTypes();
+    RegisterPlayerEffectsTypes();
+    RegisterPlayerMeleeTypes();
+    RegisterPlayerModulesTypes();
+    RegisterPlayerMotorTypes();
+    RegisterPlayerPowersTypes();
+    RegisterPlayerProjectilesTypes();
+    RegisterPlayerRagdollTypes();
+    RegisterPlayerStatusTypes();
+    RegisterPlayerWeaponsTypes();
+}
+
+}  // namespace game

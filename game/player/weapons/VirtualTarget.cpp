@@ -1,0 +1,47 @@
+#include "game/player/weapons/VirtualTarget.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Screen.h"
+#include "game/core/services/Layers.h"
+#include "game/core/services/ServiceLocator.h"
+#include "game/core/services/Tags.h"
+
+namespace game {
+
+namespace {
+
+// Everything but the player.
+constexpr int TargetLayers = (1 << Layers::Default) | (1 << Layers::Impact) | (1 << Layers::Enemy) |
+                             (1 << Layers::Climbable) | (1 << Layers::Ground);
+
+}  // namespace
+
+void VirtualTarget::Describe(engine::TypeBuilder<VirtualTarget>&) {}
+
+void VirtualTarget::Awake() {
+    if (engine::GameObject* cross = ServiceLocator::GetGameObject(Tags::CrossHair))
+        crossHair = cross->transform();
+    if (engine::GameObject* main = ServiceLocator::GetGameObject(Tags::MainCamera))
+        camera = main->GetComponent<engine::Camera>();
+}
+
+void VirtualTarget::FixedUpdate() {
+    if (engine::Time::timeScale() <= 0.25f || !camera)
+        return;
+    engine::Vector3 screen(static_cast<float>(engine::Screen::width()) / 2.0f,
+                           static_cast<float>(engine::Screen::height()) / 2.0f, 0.0f);
+    if (crossHair)
+        screen = crossHair->position();
+    screen.z = camera->nearClipPlane();
+    const engine::Ray ray = camera->ScreenPointToRay(screen);
+    if (engine::Physics::Raycast(ray, hit, 10000.0f, TargetLayers)) {
+        transform()->SetPosition(hit.point());
+        hitting = true;
+    } else {
+        transform()->SetPosition(ray.origin + ray.direction * 1000.0f);
+        hitting = false;
+    }
+}
+
+}  // namespace game

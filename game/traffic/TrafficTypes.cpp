@@ -1,0 +1,17 @@
+#include "game/traffic/TrafficTypes.h"
+
+#include "game/traffic/car/TrafficCarTypes.h"
+#include "game/traffic/driving/TrafficDrivingTypes.h"
+#include "game/traffic/roads/TrafficRoadsTypes.h"
+#include "game/traffic/spawning/TrafficSpawningTypes.h"
+
+namespace game {
+
+void RegisterTrafficTypes() {
+    RegisterTrafficCarTypes();
+    RegisterTrafficDrivingTypes();
+    RegisterTrafficRoadsTypes();
+    RegisterTrafficSpawningTypes();
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "game/traffic/driving/CarStopper.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+
+namespace game {
+
+void CarStopper::Awake() {
+    components = GetComponent<VehicleComponents>();
+    body = GetComponent<engine::Rigidbody>();
+    carController = GetComponent<CarController>();
+}
+
+void CarStopper::Update() {
+    if (paralyzedTimer.InProgress())
+        return;
+    if (paralyzedTimer.Done())
+        paralyzedTimer.Stop();
+    if (!components || !body)
+        return;
+    if (components->driver) {
+        stopping = false;
+        stoped = false;
+        return;
+    }
+    stopping = true;
+    const float forwardSpeed = transform()->InverseTransformDirection(body->velocity()).z;
+    if (std::fabs(forwardSpeed) < RestSpeed) {
+        if (stoped)
+            return;
+        if (carController)
+            carController->Move(0, 0, 0, 0);
+        stoped = true;
+        body->SetVelocity(engine::Vector3::zero);
+        body->Sleep();
+    } else if (carController) {
+        carController->Move(0, 0, 0, 1);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// CarStopper: brings a car nobody drives to rest: it brakes with the handbrake until the car crawls below
+// 0.1 m/s, then once sends a zero driving call, zeroes the body's velocity and puts it to sleep. Paralyze
+// (the player's rope pulling the car) holds it off for 4 s.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/services/DurationTimer.h"
+#include "game/traffic/car/CarController.h"
+#include "game/vehicles/hub/VehicleComponents.h"
+
+namespace game {
+
+class CarStopper : public engine::MonoBehaviour {
+public:
+    static constexpr float ParalyzeDuration = 4.0f;
+    static constexpr float RestSpeed = 0.1f;
+
+    bool Stopping() const { return stopping; }
+    void Paralyze() { paralyzedTimer.Run(ParalyzeDuration); }
+
+    void Awake() override;
+    void Update() override;
+
+    static void Describe(engine::TypeBuilder<CarStopper>&) {}
+
+private:
+    engine::Ref<VehicleComponents> components;
+    engine::Ref<engine::Rigidbody> body;
+    engine::Ref<CarController> carController;
+    DurationTimer paralyzedTimer;
+    bool stopping = false;
+    bool stoped = false;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/ui/UiTypes.h"
+
+#include "game/ui/carousel/UiCarouselTypes.h"
+#include "game/ui/clothes/UiClothesTypes.h"
+#include "game/ui/dialogs/UiDialogsTypes.h"
+#include "game/ui/hud/UiHudTypes.h"
+#include "game/ui/map/UiMapTypes.h"
+#include "game/ui/shops/UiShopsTypes.h"
+
+namespace game {
+
+void RegisterUiTypes() {
+    RegisterUiCarouselTypes();
+    RegisterUiClothesTypes();
+    RegisterUiDialogsTypes();
+    RegisterUiHudTypes();
+    RegisterUiMapTypes();
+    RegisterUiShopsTypes();
+}
+
+}  // namespace game

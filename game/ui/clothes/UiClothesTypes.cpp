@@ -1,0 +1,18 @@
+#include "game/ui/clothes/UiClothesTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/ui/clothes/ClothesItem.h"
+#include "game/ui/clothes/ClothesManager.h"
+#include "game/ui/clothes/ClothesPanel.h"
+#include "game/ui/clothes/DressStand.h"
+
+namespace game {
+
+void RegisterUiClothesTypes() {
+    engine::TypeOf<DressStand>();
+    engine::TypeOf<ClothesPanel>();
+    engine::TypeOf<ClothesItem>();
+    engine::TypeOf<ClothesManager>();
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/ui/hud/UiHudTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/ui/hud/BicyclePanel.h"
+#include "game/ui/hud/GamePanel.h"
+#include "game/ui/hud/HelicopterPanel.h"
+#include "game/ui/hud/HitIndicator.h"
+#include "game/ui/hud/HitIndicatorScreen.h"
+#include "game/ui/hud/MissionLabel.h"
+#include "game/ui/hud/MissionTimeLabel.h"
+#include "game/ui/hud/QuestInfoControl.h"
+#include "game/ui/hud/RespawnPanel.h"
+#include "game/ui/hud/RewardItemControl.h"
+#include "game/ui/hud/TextEffect.h"
+#include "game/ui/hud/VehiclePanel.h"
+
+namespace game {
+
+void RegisterUiHudTypes() {
+    engine::TypeOf<TextEffect>();
+    engine::TypeOf<GamePanel>();
+    engine::TypeOf<VehiclePanel>();
+    engine::TypeOf<BicyclePanel>();
+    engine::TypeOf<HelicopterPanel>();
+    engine::TypeOf<RespawnPanel>();
+    engine::TypeOf<MissionLabel>();
+    engine::TypeOf<MissionTimeLabel>();
+    engine::TypeOf<QuestInfoControl>();
+    engine::TypeOf<RewardItemControl>();
+    engine::TypeOf<HitIndicator>();
+    engine::TypeOf<HitIndicatorScreen>();
+}
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "game/ui/map/MiniMap.h"
+#include "engine/core/GameObject.h"
+
+#include <cmath>
+
+#include "engine/core/Instantiate.h"
+#include "engine/data/Field.h"
+#include "engine/render/Camera.h"
+#include "game/core/services/ServiceLocator.h"
+#include "game/core/services/Tags.h"
+#include "game/ui/map/INavigationItem.h"
+
+namespace game {
+
+using engine::Quaternion;
+using engine::Vector3;
+
+void MiniMap::Awake() {
+    if (engine::GameObject* p = ServiceLocator::GetGameObject(Tags::Player, false))
+        player = p->transform();
+    if (playerIconPrefab)
+        if (engine::GameObject* icon = engine::Instantiate(playerIconPrefab.get()))
+            playerIcon = icon->transform();
+    DeactivateTargetCursor(false);
+    DeactivateTargetCursor(true);
+}
+
+void MiniMap::SetShown(engine::Transform* t, bool shown) {
+    if (t)
+        t->gameObject()->SetActive(shown);
+}
+
+void MiniMap::SetIconPosition(engine::Transform* icon, const Vector3& position) {
+    if (!icon)
+        return;
+    const Vector3 p = icon->position();
+    icon->SetPosition(Vector3(position.x, p.y, position.z));
+}
+
+std::vector<engine::Transform*> MiniMap::JobIcons() const {
+    return {taxiTargetIcon,     fireTargetIcon,      busStopTargetIcon, containerTargetIcon,
+            landfillTargetIcon, ambulanceTargetIcon, policeTargetIcon};
+}
+
+engine::Transform* MiniMap::IconFor(TargetCursorType type) const {
+    switch (type) {
+        case TargetCursorType::Fire:
+            return fireTargetIcon;
+        case TargetCursorType::Ambulance:
+            return ambulanceTargetIcon;
+        case TargetCursorType::Container:
+            return containerTargetIcon;
+        case TargetCursorType::Landfill:
+            return landfillTargetIcon;
+        case TargetCursorType::Objective:
+            return objectiveIcon;
+        case TargetCursorType::BusStop:
+            return busStopTargetIcon;
+        case TargetCursorType::Police:
+            return policeTargetIcon;
+        default:
+            return taxiTargetIcon;
+    }
+}
+
+void MiniMap::ActivateTargetCursor(const Vector3& target_, TargetCursorType type) {
+    const bool objective = type == TargetCursorType::Objective;
+    DeactivateTargetCursor(objective);
+    engine::Transform* icon = IconFor(type);
+    if (!objective)
+        target = target_;
+    engine::Transform* cursor = objective ? objectiveCursor.get() : targetCursor.get();
+    SetShown(cursor, true);
+    SetIconPosition(icon, target_);
+    SetShown(icon, true);
+}
+
+void MiniMap::DeactivateTargetCursor(bool isObjective) {
+    if (isObjective) {
+        if (!objectiveCursor)
+            return;
+        SetShown(objectiveCursor, false);
+        SetShown(objectiveIcon, false);
+        return;
+    }
+    if (!targetCursor)
+        return;
+    SetShown(targetCursor, false);
+    for (engine::Transform* icon : JobIcons())
+        SetShown(icon, false);
+    SetShown(hangarIcon, false);
+}
+
+void MiniMap::SetObjectiveNavigation(INavigationItem* item) {
+    objectiveNavigation = item;
+    objectiveNavigationLife = dynamic_cast<engine::Object*>(item);
+}
+
+void MiniMap::UpdateCursor(engine::Transform* cursor, const Vector3& position) {
+    if (!cursor || !player || !miniMapCamera)
+        return;
+    Vector3 d = position - player->position();
+    d.y = 0;
+    cursor->gameObject()->SetActive(d.magnitude() * 1.05f > std::fabs(miniMapCamera->orthographicSize()));
+    // The turn is taken against the player's view: the map camera itself looks straight down.
+    const engine::Camera* mainCamera = engine::Camera::main();
+    engine::Transform* view = mainCamera ? mainCamera->transform() : miniMapCamera->transform();
+    Vector3 forward = view->forward();
+    forward.y = 0;
+    const float a = Vector3::Angle(forward, d);
+    const bool right = view->InverseTransformDirection(d).x >= 0.0f;
+    cursor->SetLocalRotation(Quaternion::Euler(0, 0, right ? -a : a));
+}
+
+void MiniMap::Update() {
+    if (!player)
+        if (engine::GameObject* p = ServiceLocator::GetGameObject(Tags::Player, false))
+            player = p->transform();
+    if (!player)
+        return;
+    const Vector3 at = player->position();
+    if (playerIcon) {
+        playerIcon->SetRotation(Quaternion::Euler(90, player->eulerAngles().y, 0));
+        playerIcon->SetPosition(Vector3(at.x, PlaneHeight() + 5, at.z));
+    }
+    if (miniMapRig) {
+        const engine::Camera* view = engine::Camera::main();
+        const float yaw = view ? view->transform()->eulerAngles().y : 0.0f;
+        miniMapRig->SetRotation(Quaternion::Euler(90, yaw + 180, 0));
+        miniMapRig->SetPosition(Vector3(at.x, PlaneHeight() + 10, at.z));
+    }
+    if (INavigationItem* item = ObjectiveNavigation()) {
+        if (IsShown(objectiveIcon)) {
+            SetIconPosition(objectiveIcon, item->Position());
+            UpdateCursor(objectiveCursor, item->Position());
+        }
+    }
+    for (engine::Transform* icon : JobIcons()) {
+        if (IsShown(icon)) {
+            UpdateCursor(targetCursor, target);
+            break;
+        }
+    }
+}
+
+void MiniMap::Describe(engine::TypeBuilder<MiniMap>& t) {
+    engine::Field(t, "miniMapCamera", &MiniMap::miniMapCamera);
+    engine::Field(t, "playerIconPrefab", &MiniMap::playerIconPrefab);
+    engine::Field(t, "mapPlane", &MiniMap::mapPlane);
+    engine::Field(t, "miniMapRig", &MiniMap::miniMapRig);
+    engine::Field(t, "targetCursor", &MiniMap::targetCursor);
+    engine::Field(t, "objectiveCursor", &MiniMap::objectiveCursor);
+    engine::Field(t, "taxiTargetIcon", &MiniMap::taxiTargetIcon);
+    engine::Field(t, "fireTargetIcon", &MiniMap::fireTargetIcon);
+    engine::Field(t, "busStopTargetIcon", &MiniMap::busStopTargetIcon);
+    engine::Field(t, "containerTargetIcon", &MiniMap::containerTargetIcon);
+    engine::Field(t, "landfillTargetIcon", &MiniMap::landfillTargetIcon);
+    engine::Field(t, "ambulanceTargetIcon", &MiniMap::ambulanceTargetIcon);
+    engine::Field(t, "policeTargetIcon", &MiniMap::policeTargetIcon);
+    engine::Field(t, "objectiveIcon", &MiniMap::objectiveIcon);
+    engine::Field(t, "hangarIcon", &MiniMap::hangarIcon);
+}
+
+}  // namespace game

@@ -1,0 +1,83 @@
+// MiniMap: the HUD's small map: a top-down camera rig that follows the player and turns with the view, the
+// player icon, and two arrows at the map's rim, one toward the running job's target and one toward the
+// current quest objective, shown while the target lies outside the visible circle. Icons live in the
+// world on the map plane: placing one keeps its own height. The fixed icons of quest givers, cash
+// machines and the hangar and the tank and mech spawn points come with those services.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/ui/hud/TargetCursorType.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class INavigationItem;
+
+class MiniMap : public engine::MonoBehaviour {
+public:
+    static constexpr float TankVisibilityDistance = 600.0f;
+    static constexpr float MechVisibilityDistance = 600.0f;
+
+    engine::Ref<engine::Camera> miniMapCamera;
+    engine::Ref<engine::GameObject> playerIconPrefab;
+    engine::Ref<engine::Transform> mapPlane;
+    engine::Ref<engine::Transform> miniMapRig;
+    engine::Ref<engine::Transform> targetCursor;
+    engine::Ref<engine::Transform> objectiveCursor;
+    engine::Ref<engine::Transform> taxiTargetIcon;
+    engine::Ref<engine::Transform> fireTargetIcon;
+    engine::Ref<engine::Transform> busStopTargetIcon;
+    engine::Ref<engine::Transform> containerTargetIcon;
+    engine::Ref<engine::Transform> landfillTargetIcon;
+    engine::Ref<engine::Transform> ambulanceTargetIcon;
+    engine::Ref<engine::Transform> policeTargetIcon;
+    engine::Ref<engine::Transform> objectiveIcon;
+    engine::Ref<engine::Transform> hangarIcon;
+
+    void Awake() override;
+    void Update() override;
+
+    // Shows the target's arrow and its icon at the world position; the objective kind uses the objective
+    // arrow, every other kind the job arrow (unknown kinds the taxi icon).
+    void ActivateTargetCursor(const engine::Vector3& target, TargetCursorType targetCursorType);
+    // Hides the objective arrow and icon (true), or the job arrow, the job icons and the hangar (false).
+    void DeactivateTargetCursor(bool isObjective);
+    // Follows an objective: its icon and arrow track the item's position while shown.
+    void SetObjectiveNavigation(INavigationItem* item);
+
+    engine::Transform* PlayerIconTransform() const { return playerIcon.get(); }
+    const engine::Vector3& Target() const { return target; }
+
+    // Sets the icon's x and z to the position's, keeping its height.
+    static void SetIconPosition(engine::Transform* icon, const engine::Vector3& position);
+
+    static void Describe(engine::TypeBuilder<MiniMap>& t);
+
+private:
+    std::vector<engine::Transform*> JobIcons() const;
+    engine::Transform* IconFor(TargetCursorType type) const;
+    void UpdateCursor(engine::Transform* cursor, const engine::Vector3& position);
+    float PlaneHeight() const { return mapPlane ? mapPlane->position().y : 0.0f; }
+    static void SetShown(engine::Transform* t, bool shown);
+    static bool IsShown(engine::Transform* t) { return t && t->gameObject()->activeSelf(); }
+
+    // Runtime state
+    engine::Ref<engine::Transform> player;
+    engine::Ref<engine::Transform> playerIcon;
+    engine::Vector3 target;
+    // The navigation item (a scene component) is used only while it lives.
+    INavigationItem* objectiveNavigation = nullptr;
+    engine::Ref<engine::Object> objectiveNavigationLife;
+    INavigationItem* ObjectiveNavigation() const {
+        return objectiveNavigationLife ? objectiveNavigation : nullptr;
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/ui/shops/UiShopsTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/ui/shops/AbstractShopItemView.h"
+#include "game/ui/shops/BuyShopItemButton.h"
+#include "game/ui/shops/ClothesShoppingZone.h"
+#include "game/ui/shops/GunSliderControl.h"
+#include "game/ui/shops/LockedShopItemLabel.h"
+#include "game/ui/shops/SelectShopItemButton.h"
+#include "game/ui/shops/ShopSounds.h"
+#include "game/ui/shops/ShoppingZone.h"
+
+namespace game {
+
+void RegisterUiShopsTypes() {
+    engine::TypeOf<ShopSounds>();
+    engine::TypeOf<AbstractShopItemView>();
+    engine::TypeOf<BuyShopItemButton>();
+    engine::TypeOf<SelectShopItemButton>();
+    engine::TypeOf<LockedShopItemLabel>();
+    engine::TypeOf<GunSliderControl>();
+    engine::TypeOf<ShoppingZone>();
+    engine::TypeOf<ClothesShoppingZone>();
+}
+
+}  // namespace game

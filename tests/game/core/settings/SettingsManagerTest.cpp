@@ -1,0 +1,74 @@
+// The settings assets as the game ships them.
+#include "game/core/settings/SettingsManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/data/Resources.h"
+#include "game/core/settings/GameConfigScriptableObject.h"
+#include "game/core/settings/QualitySchemes.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using game::SettingsManager;
+
+class SettingsManagerTest : public test_support::EngineTest {};
+
+TEST_F(SettingsManagerTest, LoadsTheThreeSettingsAssetsOnce) {
+    game::GameSettings* settings = SettingsManager::GameSettings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->ControlMode, game::ControlMode::Touch);
+    EXPECT_EQ(SettingsManager::GameSettings(), settings);
+
+    game::DogSettings* dogs = SettingsManager::DogSettings();
+    ASSERT_NE(dogs, nullptr);
+    ASSERT_NE(dogs->GetItem(dogs->DefaultDogID()), nullptr);
+    EXPECT_EQ(dogs->GetMaxLevel(), 5);
+
+    game::QuestSettings* quests = SettingsManager::QuestSettings();
+    ASSERT_NE(quests, nullptr);
+    const game::QuestSettingsItem* cleanup = quests->GetQuest("gang_cleanup");
+    ASSERT_NE(cleanup, nullptr);
+    EXPECT_FALSE(cleanup->IsGameSupported(game::GameTitle::Corvet));
+    EXPECT_EQ(cleanup->FinishReward.Amount, 1000);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+// Each runtime reads its own content; assets of a closed one are never handed out.
+TEST_F(SettingsManagerTest, ANewRuntimeLoadsThemAgain) {
+    {
+        engine::Runtime other;
+        other.MakeCurrent();
+        ASSERT_NE(SettingsManager::DogSettings(), nullptr);
+    }
+    // The assets of the closed runtime are gone; this runtime's content gives them again.
+    runtime.MakeCurrent();
+    game::DogSettings* again = SettingsManager::DogSettings();
+    ASSERT_TRUE(engine::IsAlive(again));
+    EXPECT_TRUE(engine::IsAlive(SettingsManager::GameSettings()));
+    EXPECT_TRUE(engine::IsAlive(SettingsManager::QuestSettings()));
+}
+
+TEST_F(SettingsManagerTest, TheEditionAndQualityAssetsLoad) {
+    engine::TypeOf<game::GameConfigScriptableObject>();
+    engine::TypeOf<game::QualitySchemes>();
+    auto* config = engine::Resources::Load<game::GameConfigScriptableObject>("Settings/GameConfig");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->title, game::GameTitle::Unspecified);
+    auto* schemes = engine::Resources::Load<game::QualitySchemes>("Settings/QualitySchemes");
+    ASSERT_NE(schemes, nullptr);
+    EXPECT_EQ(schemes->schemes.size(), 4u);
+}
+
+TEST(GameSettings, TheIconOfTheFirstEntryOfTheKind) {
+    game::GameSettings settings;
+    engine::Sprite car;
+    engine::Sprite tank;
+    settings.VehicleIcons = {
+        {game::VehicleType::Car, &car}, {game::VehicleType::Tank, &tank}, {game::VehicleType::Car, &tank}};
+    EXPECT_EQ(settings.GetVehicleIcon(game::VehicleType::Car), &car);
+    EXPECT_EQ(settings.GetVehicleIcon(game::VehicleType::Tank), &tank);
+    EXPECT_EQ(settings.GetVehicleIcon(game::VehicleType::Mech), nullptr);
+}
+
+}  // namespace

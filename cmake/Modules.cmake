@@ -3,7 +3,7 @@
 function(engine_module name)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-    add_library(engine_${name} STATIC ${sources})
+    add_library(engine_${name} ${CITY_LIBRARY_KIND} ${sources})
     target_link_libraries(engine_${name} PUBLIC project_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 

@@ -45,44 +45,13 @@
 #include "tools/citygen/CityLooks.h"
 #include "tools/citygen/HudBuilder.h"
 #include "tools/citygen/RoadNetworkBuilder.h"
+#include "tools/citygen/SceneParts.h"
 
 namespace citygen {
-namespace {
 
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
-
-GameObject* MakeChild(const std::string& name, GameObject* parent) {
-    GameObject* o = GameObject::Create(name);
-    if (parent)
-        o->transform()->SetParent(parent->transform(), false);
-    return o;
-}
-
-// A UI element anchored at a point of its parent's rectangle.
-engine::RectTransform* Place(GameObject* o, Vector2 anchor, Vector2 size, Vector2 position = Vector2::zero) {
-    auto* rect = o->GetComponent<engine::RectTransform>();
-    if (!rect)
-        rect = o->AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-// A UI element over the whole of its parent.
-void Stretch(GameObject* o) {
-    auto* rect = o->GetComponent<engine::RectTransform>();
-    if (!rect)
-        rect = o->AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin(Vector2::zero);
-    rect->SetAnchorMax(Vector2::one);
-    rect->SetSizeDelta(Vector2::zero);
-}
-
-}  // namespace
 
 std::vector<GameObject*> CitySceneBuilder::Build() {
     std::vector<GameObject*> roots;

@@ -26,6 +26,7 @@
 #include "game/ui/hud/VehiclePanel.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/shops/ShoppingZone.h"
+#include "tools/citygen/SceneParts.h"
 
 namespace citygen {
 namespace {
@@ -38,32 +39,12 @@ using engine::Vector3;
 const Color kButton(0.1f, 0.1f, 0.12f, 0.55f);
 const Color kPanel(0.05f, 0.05f, 0.08f, 0.45f);
 
-GameObject* Child(const std::string& name, GameObject* parent) {
-    GameObject* o = GameObject::Create(name);
-    if (parent)
-        o->transform()->SetParent(parent->transform(), false);
-    return o;
-}
-
 // A UI element anchored at a point of its parent's rectangle.
 GameObject* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size,
                     Vector2 position) {
-    GameObject* o = Child(name, parent);
-    auto* rect = o->AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
+    GameObject* o = MakeChild(name, parent);
+    Place(o, anchor, size, position);
     return o;
-}
-
-void Stretch(GameObject* o) {
-    auto* rect = o->GetComponent<engine::RectTransform>();
-    if (!rect)
-        rect = o->AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin(Vector2::zero);
-    rect->SetAnchorMax(Vector2::one);
-    rect->SetSizeDelta(Vector2::zero);
 }
 
 engine::Text* Label(GameObject* o, const std::string& text, int size) {
@@ -76,7 +57,7 @@ engine::Text* Label(GameObject* o, const std::string& text, int size) {
 
 // A text on its own child over the whole of the element.
 void Caption(GameObject* o, const std::string& text, int size) {
-    GameObject* caption = Child("Text", o);
+    GameObject* caption = MakeChild("Text", o);
     Stretch(caption);
     Label(caption, text, size);
 }
@@ -107,7 +88,7 @@ GameObject* ClickButton(const std::string& name, GameObject* parent, Vector2 pos
 
 template <typename T>
 T* HiddenPanel(const std::string& name, GameObject* gui) {
-    GameObject* o = Child(name, gui);
+    GameObject* o = MakeChild(name, gui);
     Stretch(o);
     o->SetActive(false);
     return o->AddComponent<T>();
@@ -119,9 +100,9 @@ game::MiniMap* MakeMiniMap(GameObject* gui, game::SharedGui* shared) {
     shared->miniMap = frame;
     auto* map = frame->AddComponent<game::MiniMap>();
     // The map's camera: top-down over the player, 100 m each way.
-    GameObject* rig = Child("MiniMapRig", frame);
+    GameObject* rig = MakeChild("MiniMapRig", frame);
     map->miniMapRig = rig->transform();
-    auto* camera = Child("MiniMapCamera", rig)->AddComponent<engine::Camera>();
+    auto* camera = MakeChild("MiniMapCamera", rig)->AddComponent<engine::Camera>();
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(100);
     camera->SetEnabled(false);
@@ -196,7 +177,7 @@ GameObject* HudBuilder::BuildHud(GameObject* gui) {
     shared->steerRightButton = TouchButton("SteerRightButton", gui, {0, 0}, {230, 110}, ">", 120);
 
     // The on-foot panel and its own controls.
-    GameObject* gameObject = Child("GamePanel", gui);
+    GameObject* gameObject = MakeChild("GamePanel", gui);
     Stretch(gameObject);
     auto* game = gameObject->AddComponent<game::GamePanel>();
     TouchButton("AttackButton", gameObject, {1, 0}, {-90, 90}, "Hit", 120);
@@ -216,7 +197,7 @@ GameObject* HudBuilder::BuildHud(GameObject* gui) {
         TouchButton("VehicleJumpButton", bicycle->gameObject(), {1, 0.5f}, {-70, -60}, "Jump");
     HiddenPanel<game::HelicopterPanel>("HelicopterPanel", gui);
     auto* respawn = HiddenPanel<game::RespawnPanel>("RespawnPanel", gui);
-    GameObject* shade = Child("Shade", respawn->gameObject());
+    GameObject* shade = MakeChild("Shade", respawn->gameObject());
     Stretch(shade);
     shade->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0.6f));
     ClickButton("RewardButton", respawn->gameObject(), {0, 40}, "Watch a video", respawn,
@@ -231,10 +212,10 @@ GameObject* HudBuilder::BuildHud(GameObject* gui) {
 }
 
 GameObject* HudBuilder::MakeWorldParts(const Vector3& shopCorner) {
-    GameObject* root = Child("HudWorld", nullptr);
+    GameObject* root = MakeChild("HudWorld", nullptr);
     // The trigger zones in front of the gun shop and a garage, side by side on a sidewalk.
     auto zone = [&](const char* name, const Vector3& at) {
-        GameObject* o = Child(name, root);
+        GameObject* o = MakeChild(name, root);
         o->transform()->SetPosition(at);
         auto* box = o->AddComponent<engine::BoxCollider>();
         box->SetIsTrigger(true);
@@ -246,13 +227,13 @@ GameObject* HudBuilder::MakeWorldParts(const Vector3& shopCorner) {
     zone("GarageZone", shopCorner + Vector3(8, 0, 0))->AddComponent<game::GarageControlZone>();
 
     // The mini map's icons lie on a plane under the city, where only the map's camera would see them.
-    GameObject* plane = Child("MapPlane", root);
+    GameObject* plane = MakeChild("MapPlane", root);
     plane->transform()->SetPosition({0, -30, 0});
     if (!miniMap_)
         return root;
     miniMap_->mapPlane = plane->transform();
     auto icon = [&](const char* name) {
-        GameObject* o = Child(name, plane);
+        GameObject* o = MakeChild(name, plane);
         o->SetActive(false);
         return o->transform();
     };

@@ -17,6 +17,7 @@
 #include "game/traffic/roads/RoadsContainer.h"
 #include "game/traffic/roads/RouteConnector.h"
 #include "game/traffic/roads/TrafficRoute.h"
+#include "tools/citygen/SceneParts.h"
 
 namespace citygen {
 namespace {
@@ -40,12 +41,6 @@ Heading TurnRight(Heading h) {
 }
 Heading TurnLeft(Heading h) {
     return static_cast<Heading>((h + 1) % 4);
-}
-
-GameObject* MakeChild(const std::string& name, GameObject* parent) {
-    GameObject* o = GameObject::Create(name);
-    o->transform()->SetParent(parent->transform(), false);
-    return o;
 }
 
 // Segment colliders lie under the ground slab: the traffic code finds segments by overlap queries on their

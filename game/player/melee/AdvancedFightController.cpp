@@ -19,6 +19,7 @@
 #include "game/player/melee/AnimationSimulator.h"
 #include "game/player/melee/FightSoundsScriptableObject.h"
 #include "game/player/melee/HitHandler.h"
+#include "game/player/melee/KinematicAnimationSwitch.h"
 #include "game/player/motor/CharacterControl.h"
 #include "game/player/motor/PlayerAnimatorHandler.h"
 #include "game/player/motor/RigidbodyHelper.h"
@@ -448,17 +449,9 @@ void AdvancedFightController::UpdateStrafe(const Vector3& cameraForward, float h
 
 void AdvancedFightController::OnAnimationChange(game::AnimationDefinition* oldAnimation,
                                                 game::AnimationDefinition* newAnimation) {
-    if (oldAnimation && oldAnimation->kinematic && Simulator())
-        animationSimulator->StopSimulation();
-    if (!rigidbodyHelper)
-        return;
-    if (!newAnimation) {
-        rigidbodyHelper->SetKinematic(false, this);
-        return;
-    }
-    rigidbodyHelper->SetKinematic(newAnimation->kinematic, this);
-    if (newAnimation->kinematic && Simulator())
-        animationSimulator->RunSimulation(newAnimation->Hash());
+    SwitchKinematicAnimation(
+        oldAnimation, newAnimation, rigidbodyHelper.get(), this, [this] { return Simulator(); },
+        SimulatedRole::Attacker());
 }
 
 void AdvancedFightController::LateUpdate() {

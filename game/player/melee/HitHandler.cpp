@@ -8,6 +8,7 @@
 #include "game/core/services/ServiceLocator.h"
 #include "game/player/melee/AnimationSimulator.h"
 #include "game/player/melee/HitResolver.h"
+#include "game/player/melee/KinematicAnimationSwitch.h"
 #include "game/player/modules/ClimbController.h"
 #include "game/player/modules/FlyController.h"
 #include "game/player/modules/GlideController.h"
@@ -202,17 +203,9 @@ void HitHandler::CrossFadeToGrounded() {
 
 void HitHandler::OnAnimationChange(game::AnimationDefinition* oldAnimation,
                                    game::AnimationDefinition* newAnimation) {
-    if (oldAnimation && oldAnimation->kinematic && Simulator())
-        animationSimulator->StopVictimSimulation();
-    if (!rigidbodyHelper)
-        return;
-    if (!newAnimation) {
-        rigidbodyHelper->SetKinematic(false, this);
-        return;
-    }
-    rigidbodyHelper->SetKinematic(newAnimation->kinematic, this);
-    if (newAnimation->kinematic && Simulator())
-        animationSimulator->RunVictimSimulation(newAnimation->Hash());
+    SwitchKinematicAnimation(
+        oldAnimation, newAnimation, rigidbodyHelper.get(), this, [this] { return Simulator(); },
+        SimulatedRole::Victim());
 }
 
 void HitHandler::LateUpdate() {

@@ -10,6 +10,7 @@
 
 #include "apps/city/CityApp.h"
 #include "engine/core/Log.h"
+#include "engine/data/ContentRoot.h"
 #include "engine/data/Json.h"
 
 namespace {
@@ -86,8 +87,7 @@ const char* kWalk = R"({"steps": [
 
 // Where the game scene's player starts.
 engine::Vector3 PlayerStart() {
-    std::ifstream in(std::filesystem::path(std::getenv("CITY_CONTENT")) / "Scenes" /
-                     "SmallCity (Simple).json");
+    std::ifstream in(engine::ContentRoot() / "Scenes" / "SmallCity (Simple).json");
     const auto scene = engine::Json::parse(in);
     for (const auto& o : scene["objects"])
         if (o["name"] == "PlayerInitPosition") {

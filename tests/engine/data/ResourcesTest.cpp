@@ -63,9 +63,10 @@ TEST_F(ResourcesTest, TheContentFolderComesFromTheEnvironment) {
     }
     std::string saved = env ? env : "";
     unsetenv("CITY_CONTENT");
+    const std::filesystem::path defaultRoot = ContentRoot();
     SetDefaultContentRoot("/opt/city/content");
     EXPECT_EQ(ContentRoot(), std::filesystem::path("/opt/city/content"));
-    SetDefaultContentRoot("content");
+    SetDefaultContentRoot(defaultRoot);
     if (env) {
         setenv("CITY_CONTENT", saved.c_str(), 1);
     }

@@ -49,9 +49,12 @@ protected:
         dogTemplate->AddComponent<game::DogAIController>();
         dogTemplate->AddComponent<BoxCollider>();
         auto* dog = dogTemplate->AddComponent<Dog>();
-        for (auto& kind : settings->dogs)
-            kind.prefab = dog;
+        if (settings)
+            for (auto& kind : settings->dogs)
+                kind.prefab = dog;
     }
+
+    void SetUp() override { ASSERT_NE(settings, nullptr) << "the shipped dog settings did not load"; }
 
     // Makes the manager with its spots, as the scene is loaded: everything exists before it wakes.
     game::DogManager* MakeManager() {

@@ -49,6 +49,18 @@ protected:
         return wall;
     }
 
+    // An AI car on the ground with walls across its way at the given distances ahead (or behind), settled,
+    // then set off toward a point far ahead.
+    void SetOffAmongWalls(std::initializer_list<float> wallsAtZ, float wallDepth = 0.2f,
+                          int layer = Layers::Default) {
+        MakeGround();
+        MakeAICar();
+        for (float z : wallsAtZ)
+            MakeWall({0, 0.75f, z}, {6, 2, wallDepth}, layer);
+        Seconds(0.5f);
+        targetting->SetTarget({0, 0, 100}, TargetMode::Default);
+    }
+
     float Distance(const Vector3& point) const {
         Vector3 d = car->transform()->position() - point;
         d.y = 0;
@@ -107,11 +119,7 @@ TEST_F(TargetDrivingTest, AnObjectTargetIsFollowedAtCruisingSpeed) {
 }
 
 TEST_F(TargetDrivingTest, AWallCloseAheadMakesTheCarBackUp) {
-    MakeGround();
-    MakeAICar();
-    MakeWall({0, 0.75f, 3.0f}, {6, 2, 0.2f});
-    Seconds(0.5f);
-    targetting->SetTarget({0, 0, 100}, TargetMode::Default);
+    SetOffAmongWalls({3.0f});
     Seconds(0.1f);
     EXPECT_EQ(controller->AccelInput(), -1.0f);
     Seconds(1.0f);
@@ -123,23 +131,14 @@ TEST_F(TargetDrivingTest, AWallCloseAheadMakesTheCarBackUp) {
 }
 
 TEST_F(TargetDrivingTest, TheBackRayEndsTheReverseThrottle) {
-    MakeGround();
-    MakeAICar();
-    MakeWall({0, 0.75f, 3.0f}, {6, 2, 0.2f});
-    MakeWall({0, 0.75f, -3.0f}, {6, 2, 0.2f});
-    Seconds(0.5f);
-    targetting->SetTarget({0, 0, 100}, TargetMode::Default);
+    SetOffAmongWalls({3.0f, -3.0f});
     Seconds(0.1f);
     EXPECT_EQ(controller->AccelInput(), 0.0f);
     EXPECT_EQ(controller->BrakeInput(), 1.0f);
 }
 
 TEST_F(TargetDrivingTest, FastReversingReleasesTheThrottle) {
-    MakeGround();
-    MakeAICar();
-    MakeWall({0, 0.75f, 3.0f}, {6, 2, 0.2f});
-    Seconds(0.5f);
-    targetting->SetTarget({0, 0, 100}, TargetMode::Default);
+    SetOffAmongWalls({3.0f});
     Seconds(0.1f);
     body->SetVelocity(car->transform()->forward() * -6.0f);
     Step(kStep);
@@ -149,11 +148,7 @@ TEST_F(TargetDrivingTest, FastReversingReleasesTheThrottle) {
 
 // A low wall the rays do not see: after 6 s of throttle without moving the car backs up.
 TEST_F(TargetDrivingTest, AStuckCarBacksUp) {
-    MakeGround();
-    MakeAICar();
-    MakeWall({0, 0.75f, 2.6f}, {6, 2, 1}, Layers::Climbable);
-    Seconds(0.5f);
-    targetting->SetTarget({0, 0, 100}, TargetMode::Default);
+    SetOffAmongWalls({2.6f}, 1, Layers::Climbable);
     Seconds(5.5f);
     EXPECT_GT(controller->AccelInput(), 0.0f);
     Seconds(1.5f);

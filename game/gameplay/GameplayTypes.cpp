@@ -5,6 +5,7 @@
 #include "game/gameplay/goals/GameplayGoalsTypes.h"
 #include "game/gameplay/interaction/GameplayInteractionTypes.h"
 #include "game/gameplay/missions/GameplayMissionsTypes.h"
+#include "game/gameplay/quests/GameplayQuestsTypes.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void RegisterGameplayTypes() {
     RegisterGameplayGoalsTypes();
     RegisterGameplayInteractionTypes();
     RegisterGameplayMissionsTypes();
+    RegisterGameplayQuestsTypes();
 }
 
 }  // namespace game

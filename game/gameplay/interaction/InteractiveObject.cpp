@@ -1,11 +1,11 @@
 #include "game/gameplay/interaction/InteractiveObject.h"
 
-#include "engine/core/Fields.h"
+#include "engine/data/Field.h"
 
 namespace game {
 
 void InteractiveObject::Describe(engine::TypeBuilder<InteractiveObject>& t) {
-    t.Field(engine::MakeField("interactionDistance", &InteractiveObject::interactionDistance));
+    engine::Field(t, "interactionDistance", &InteractiveObject::interactionDistance);
 }
 
 void InteractiveObject::Initialize() {

@@ -258,8 +258,8 @@ TEST_F(MissionsTest, QuestLineShowsTheObjectiveAndRefreshesItsCountdownEveryQuar
     EXPECT_EQ(questLine->textDescription->text(), "Find the van (1/2)");
 
     objective->timeLimit = 130.0f;
-    objective->StartTimer();
-    Step(0.1f);  // the first frame refreshes at once: 129.9 s left
+    objective->SetIsActive(true);  // starts the time limit
+    Step(0.1f);                    // the first frame refreshes at once: 129.9 s left
     EXPECT_TRUE(Shown(questLine->textCountDown));
     EXPECT_EQ(questLine->textCountDown->text(), "2:09");
     Step(0.1f, 2);  // 129.7 s, not refreshed yet

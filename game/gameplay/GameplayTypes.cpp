@@ -5,6 +5,7 @@
 #include "game/gameplay/goals/GameplayGoalsTypes.h"
 #include "game/gameplay/interaction/GameplayInteractionTypes.h"
 #include "game/gameplay/missions/GameplayMissionsTypes.h"
+#include "game/gameplay/objectives/GameplayObjectivesTypes.h"
 #include "game/gameplay/quests/GameplayQuestsTypes.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterGameplayTypes() {
     RegisterGameplayGoalsTypes();
     RegisterGameplayInteractionTypes();
     RegisterGameplayMissionsTypes();
+    RegisterGameplayObjectivesTypes();
     RegisterGameplayQuestsTypes();
 }
 

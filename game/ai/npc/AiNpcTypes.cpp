@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/ai/npc/BlockRotationManager.h"
+#include "game/ai/npc/FreeWalkAIModule.h"
 #include "game/ai/npc/NavmeshWalker.h"
 #include "game/ai/npc/RandomPositionFinder.h"
 
@@ -9,6 +10,7 @@ namespace game {
 
 void RegisterAiNpcTypes() {
     engine::TypeOf<NavmeshWalker>();
+    engine::TypeOf<FreeWalkAIModule>();
     engine::TypeOf<BlockRotationManager>();
     engine::TypeOf<RandomPositionFinder>();
 }

@@ -4,6 +4,7 @@
 #include "game/ai/spawners/AIVehicleSpawner.h"
 #include "game/ai/spawners/CarSpawnPoint.h"
 #include "game/ai/spawners/DestroyGameObject.h"
+#include "game/ai/spawners/HumanSpawner.h"
 #include "game/ai/spawners/SpawnPoint.h"
 #include "game/ai/spawners/VehicleSpawner.h"
 
@@ -13,6 +14,7 @@ void RegisterAiSpawnersTypes() {
     engine::TypeOf<SpawnPoint>();
     engine::TypeOf<CarSpawnPoint>();
     engine::TypeOf<VehicleSpawner>();
+    engine::TypeOf<HumanSpawner>();
     engine::TypeOf<DestroyGameObject>();
     engine::TypeOf<AIMechSpawner>();
     engine::TypeOf<AITankSpawner>();

@@ -1,5 +1,6 @@
 #include "game/gameplay/GameplayTypes.h"
 
+#include "game/gameplay/atm/GameplayAtmTypes.h"
 #include "game/gameplay/dogs/GameplayDogsTypes.h"
 #include "game/gameplay/garages/GameplayGaragesTypes.h"
 #include "game/gameplay/goals/GameplayGoalsTypes.h"
@@ -11,6 +12,7 @@
 namespace game {
 
 void RegisterGameplayTypes() {
+    RegisterGameplayAtmTypes();
     RegisterGameplayDogsTypes();
     RegisterGameplayGaragesTypes();
     RegisterGameplayGoalsTypes();

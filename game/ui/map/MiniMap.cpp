@@ -8,6 +8,12 @@
 #include "engine/render/Camera.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
+#include "game/gameplay/atm/ATMInteractiveObject.h"
+#include "game/gameplay/atm/ATMManager.h"
+#include "game/gameplay/quests/GameplayObjective.h"
+#include "game/gameplay/quests/Quest.h"
+#include "game/gameplay/quests/QuestManager.h"
+#include "game/gameplay/quests/QuestProvider.h"
 #include "game/ui/map/INavigationItem.h"
 
 namespace game {
@@ -21,8 +27,50 @@ void MiniMap::Awake() {
     if (playerIconPrefab)
         if (engine::GameObject* icon = engine::Instantiate(playerIconPrefab.get()))
             playerIcon = icon->transform();
+    // A scene without quests or cash machines has no icons for them, quietly.
+    questManager = ServiceLocator::Get<QuestManager>(false);
+    atmManager = ServiceLocator::Get<ATMManager>(false);
+    if (questManager)
+        questManager->QuestChanged.Add(this, &MiniMap::OnQuestChanged);
     DeactivateTargetCursor(false);
     DeactivateTargetCursor(true);
+    for (const auto& icon : atmIcons)
+        SetShown(icon.get(), false);
+}
+
+void MiniMap::Start() {
+    if (questManager) {
+        const auto& providers = questManager->QuestProviders();
+        for (size_t i = 0; i < providers.size() && i < questProviderIcons.size(); ++i)
+            if (providers[i])
+                SetIconPosition(questProviderIcons[i].get(), providers[i]->Position());
+    }
+    if (atmManager) {
+        atmManager->Initialize();
+        const auto& terminals = atmManager->Terminals();
+        for (size_t i = 0; i < terminals.size() && i < atmIcons.size(); ++i) {
+            if (!terminals[i])
+                continue;
+            SetIconPosition(atmIcons[i].get(), terminals[i]->transform()->position());
+            SetShown(atmIcons[i].get(), true);
+        }
+    }
+}
+
+void MiniMap::OnDestroy() {
+    if (questManager)
+        questManager->QuestChanged.Remove(this, &MiniMap::OnQuestChanged);
+}
+
+void MiniMap::OnQuestChanged(Quest* quest) {
+    GameplayObjective* objective = quest ? quest->CurrentObjective() : nullptr;
+    if (!objective)
+        return;
+    SetObjectiveNavigation(objective);
+    if (!objective->ShowOnMap() || objective->CurrentState() != GameplayObjective::State::Active)
+        DeactivateTargetCursor(true);
+    else
+        ActivateTargetCursor(objective->Position(), TargetCursorType::Objective);
 }
 
 void MiniMap::SetShown(engine::Transform* t, bool shown) {
@@ -159,6 +207,8 @@ void MiniMap::Describe(engine::TypeBuilder<MiniMap>& t) {
     engine::Field(t, "policeTargetIcon", &MiniMap::policeTargetIcon);
     engine::Field(t, "objectiveIcon", &MiniMap::objectiveIcon);
     engine::Field(t, "hangarIcon", &MiniMap::hangarIcon);
+    engine::Field(t, "questProviderIcons", &MiniMap::questProviderIcons);
+    engine::Field(t, "atmIcons", &MiniMap::atmIcons);
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 // MiniMap: the HUD's small map: a top-down camera rig that follows the player and turns with the view, the
 // player icon, and two arrows at the map's rim, one toward the running job's target and one toward the
 // current quest objective, shown while the target lies outside the visible circle. Icons live in the
-// world on the map plane: placing one keeps its own height. The fixed icons of quest givers, cash
-// machines and the hangar and the tank and mech spawn points come with those services.
+// world on the map plane: placing one keeps its own height. Quest givers and cash machines get fixed icons
+// when the scene starts; the objective arrow follows the current quest's objective. The hangar and the
+// tank and mech spawn points come with those services.
 #pragma once
 
 #include <vector>
@@ -18,7 +19,10 @@ class Camera;
 
 namespace game {
 
+class ATMManager;
 class INavigationItem;
+class Quest;
+class QuestManager;
 
 class MiniMap : public engine::MonoBehaviour {
 public:
@@ -40,8 +44,13 @@ public:
     engine::Ref<engine::Transform> policeTargetIcon;
     engine::Ref<engine::Transform> objectiveIcon;
     engine::Ref<engine::Transform> hangarIcon;
+    // One per quest giver and one per cash machine, in their services' order.
+    std::vector<engine::Ref<engine::Transform>> questProviderIcons;
+    std::vector<engine::Ref<engine::Transform>> atmIcons;
 
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
     void Update() override;
 
     // Shows the target's arrow and its icon at the world position; the objective kind uses the objective
@@ -61,6 +70,8 @@ public:
     static void Describe(engine::TypeBuilder<MiniMap>& t);
 
 private:
+    // The current quest's objective: its arrow while it is active and shown on the map.
+    void OnQuestChanged(Quest* quest);
     std::vector<engine::Transform*> JobIcons() const;
     engine::Transform* IconFor(TargetCursorType type) const;
     void UpdateCursor(engine::Transform* cursor, const engine::Vector3& position);
@@ -69,6 +80,8 @@ private:
     static bool IsShown(engine::Transform* t) { return t && t->gameObject()->activeSelf(); }
 
     // Runtime state
+    engine::Ref<QuestManager> questManager;
+    engine::Ref<ATMManager> atmManager;
     engine::Ref<engine::Transform> player;
     engine::Ref<engine::Transform> playerIcon;
     engine::Vector3 target;

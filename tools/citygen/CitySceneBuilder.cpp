@@ -41,9 +41,12 @@
 #include "game/player/weapons/VirtualTarget.h"
 #include "game/traffic/roads/VehiclesManager.h"
 #include "game/traffic/spawning/TrafficManager.h"
+#include "game/ui/map/MiniMap.h"
 #include "game/ui/shops/ShopSounds.h"
 #include "tools/citygen/CityLooks.h"
 #include "tools/citygen/HudBuilder.h"
+#include "tools/citygen/QuestDialogsBuilder.h"
+#include "tools/citygen/QuestsBuilder.h"
 #include "tools/citygen/RoadNetworkBuilder.h"
 #include "tools/citygen/SceneParts.h"
 
@@ -59,7 +62,8 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     roots.push_back(MakeCamera());
     roots.push_back(MakeServices());
     roots.push_back(MakeAnimationSimulator());
-    roots.push_back(MakeGui());
+    GameObject* gui = MakeGui();
+    roots.push_back(gui);
     roots.push_back(MakeChild("EventSystem", nullptr));
     roots.back()->AddComponent<engine::EventSystem>();
     roots.push_back(MakeMarker("PlayerInitPosition", game::Tags::PlayerInitPosition, plan_.playerStart));
@@ -80,6 +84,10 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     // The gun shop and garage zones stand on the first block's corner.
     const CityPlan::Block& block = plan_.blocks.front();
     roots.push_back(hud_.MakeWorldParts(Vector3(block.minX + 2, CityPlan::CurbHeight, block.minZ + 2)));
+    // The quests with their givers and markers, and the ATMs.
+    for (GameObject* o :
+         QuestsBuilder(plan_, library_, looks_).Build(gui->GetComponentInChildren<game::MiniMap>(true)))
+        roots.push_back(o);
     roots.push_back(MakeNavigation());
     return roots;
 }
@@ -169,6 +177,7 @@ GameObject* CitySceneBuilder::MakeGui() {
     auto* pauser = gui->AddComponent<game::Pauser>();
 
     hud_.BuildHud(gui);
+    QuestDialogsBuilder(library_).Build(gui);
     GameObject* pause = MakeChild("PausePanel", gui);
     Stretch(pause);
     pause->AddComponent<game::BasicPanel>()->panelType = game::PanelType::Pause;

@@ -1,0 +1,271 @@
+// Quests and ATMs in the generated game scene, played through the HUD as a player would: walk up to a
+// quest giver, tap the interact button, accept the first quest, walk to its marker and close the
+// completion dialog; after a restart over the same preference file the quest is no longer offered. And
+// money moved at an ATM, and an ATM hacked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/touch/TouchInput.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/GameTypes.h"
+#include "game/core/localization/LocalizationManager.h"
+#include "game/core/panels/PanelsManager.h"
+#include "game/core/panels/Pauser.h"
+#include "game/core/panels/SharedGui.h"
+#include "game/core/saves/PlayerSaveEntity.h"
+#include "game/core/saves/SaveEntities.h"
+#include "game/core/services/ServiceLocator.h"
+#include "game/core/services/Tags.h"
+#include "game/core/settings/SettingsManager.h"
+#include "game/gameplay/atm/ATMManager.h"
+#include "game/gameplay/interaction/EffectsManager.h"
+#include "game/gameplay/quests/Quest.h"
+#include "game/gameplay/quests/QuestManager.h"
+#include "game/gameplay/quests/QuestProvider.h"
+#include "game/player/character/CharacterTemplates.h"
+#include "game/player/character/PlayerCreator.h"
+#include "game/ui/dialogs/HackingPanel.h"
+#include "game/ui/dialogs/QuestItemControl.h"
+#include "game/ui/dialogs/QuestOfferPanel.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+class CityQuestTest : public test_support::EngineTest {
+protected:
+    static void SetUpTestSuite() { game::RegisterTypes(); }
+    CityQuestTest() {
+        folder = std::filesystem::temp_directory_path() /
+                 ("city-quest-test." + std::to_string(getpid()) + "." +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        Boot();
+    }
+    ~CityQuestTest() override {
+        ServiceLocator::Reset();
+        PlayerPrefs::SetStore(nullptr);
+        store.reset();
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+
+    // Opens the preference file and loads the game scene with the player in it, as a start of the game.
+    void Boot() {
+        PlayerPrefs::SetStore(nullptr);
+        store.reset();
+        store = std::make_unique<PreferenceStore>(folder / "prefs.sqlite3");
+        PlayerPrefs::SetStore(store.get());
+        ServiceLocator::Reset();
+        SceneManager::LoadScene("SmallCity (Simple)");
+        Step(0.02f, 2);
+        if (GameSettings* settings = SettingsManager::GameSettings())
+            settings->ControlMode = ControlMode::Touch;
+        TouchInput::SetKeyBindings(*TouchKeyBindings::Parse(
+            R"({"axes": {"VerticalJoystick": {"negative": "s", "positive": "w"}}})", "city quest bindings"));
+        for (PlayerCreator* creator : FindObjectsOfType<PlayerCreator>(true)) {
+            for (GameObject* character : CharacterTemplates::PlayerCharacters())
+                creator->playerPrefabs.emplace_back(character);
+            creator->gameObject()->SetActive(true);
+        }
+        player = GameObject::FindWithTag(Tags::Player);
+        ASSERT_NE(player, nullptr);
+        Step(0.02f, 10);
+        panels = ServiceLocator::Get<PanelsManager>();
+        shared = ServiceLocator::Get<SharedGui>();
+    }
+    // Closes the preference file as the game does when it quits.
+    void Quit() {
+        store->Commit();
+        ServiceLocator::Reset();
+    }
+
+    // Holds the stick forward until the condition holds, at most for the seconds given.
+    bool WalkUntil(const std::function<bool()>& done, float seconds) {
+        InputSystem::Of(runtime).Queue(InputEvent::KeyDown(KeyCode::W));
+        bool reached = false;
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f) && !reached; ++i) {
+            Step(0.02f);
+            reached = done();
+        }
+        InputSystem::Of(runtime).Queue(InputEvent::KeyUp(KeyCode::W));
+        Step(0.02f, 25);
+        return reached;
+    }
+    float DistanceTo(const GameObject* o) const {
+        return Vector3::Distance(player->transform()->position(), o->transform()->position());
+    }
+    // A finger tapping the middle of a HUD element.
+    void Tap(const GameObject* element) {
+        auto* rect = element->GetComponent<RectTransform>();
+        ASSERT_NE(rect, nullptr) << element->name();
+        const Vector2 at = rect->worldRect().center();
+        InputSystem::Of(runtime).Queue(InputEvent::FingerDown(3, at));
+        Step(0.02f);
+        InputSystem::Of(runtime).Queue(InputEvent::FingerUp(3, at));
+        Step(0.02f, 2);
+    }
+    GameObject* Find(const std::string& path) {
+        GameObject* o = GameObject::Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o;
+    }
+    bool Shown(PanelType type) const { return panels && panels->CompareActivePanel(type); }
+    bool Paused() const { return Time::timeScale() == Pauser::PAUSE_TIME_SCALE; }
+    QuestProvider* Giver(const char* name) {
+        return Find("Quests/" + std::string(name))->GetComponent<QuestProvider>();
+    }
+    std::vector<std::string> OfferedNames() {
+        std::vector<std::string> names;
+        auto* offer = FindObjectOfType<QuestOfferPanel>(true);
+        for (const auto& row : offer->Items())
+            if (row && row->gameObject()->activeSelf())
+                names.push_back(row->Text());
+        return names;
+    }
+    std::string QuestName(int id) const { return LocalizationManager::Instance().GetText(id); }
+
+    std::filesystem::path folder;
+    std::unique_ptr<PreferenceStore> store;
+    GameObject* player = nullptr;
+    PanelsManager* panels = nullptr;
+    SharedGui* shared = nullptr;
+};
+
+TEST_F(CityQuestTest, AGoToQuestFromAGiverIsPlayedToItsEndAndStaysFinishedAfterARestart) {
+    QuestProvider* mara = Giver("Mara");
+    ASSERT_NE(mara, nullptr);
+    ASSERT_GT(DistanceTo(mara->gameObject()), mara->InteractionDistance())
+        << "the player starts out of reach";
+    ASSERT_TRUE(WalkUntil([&] { return DistanceTo(mara->gameObject()) <= 3.2f; }, 4.0f));
+    Step(0.02f, 20);  // the sensor scans three times a second
+    ASSERT_TRUE(shared->interactButton->activeSelf()) << "the HUD offers the interact button";
+
+    Tap(shared->interactButton.get());
+    ASSERT_TRUE(Shown(PanelType::QuestOffer));
+    EXPECT_TRUE(Paused());
+    std::vector<std::string> offered = OfferedNames();
+    ASSERT_EQ(offered.size(), 3u);
+    EXPECT_EQ(offered[0], QuestName(7007));
+
+    Tap(Find("gui/QuestOfferPanel/Window/ButtonAccept"));
+    auto* quests = ServiceLocator::Get<QuestManager>();
+    ASSERT_NE(quests->CurrentQuest(), nullptr);
+    EXPECT_EQ(quests->CurrentQuest()->QuestID(), "city_walk");
+    // The objective's story, then back to the HUD with the quest line and the marker.
+    ASSERT_TRUE(Shown(PanelType::QuestNotification));
+    Tap(Find("gui/QuestNotificationPanel/Window/ButtonExit"));
+    EXPECT_TRUE(Shown(PanelType::Game));
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(shared->questInfo->GetComponentInChildren<Text>()->text(), QuestName(7150));
+    GameObject* goal = Find("Quests/QuestsContainer/city_walk/GoToCorner");
+    const auto& caches = ServiceLocator::Get<EffectsManager>()->Caches();
+    ASSERT_FALSE(caches.empty());
+    ASSERT_EQ(caches.front()->Used.size(), 1u);
+    GameObject* marker = caches.front()->Used.front()->gameObject();
+    EXPECT_TRUE(marker->activeInHierarchy());
+    EXPECT_LT(Vector3::Distance(marker->transform()->position(), goal->transform()->position()), 0.01f);
+
+    // Walking north along the park reaches the marker.
+    ASSERT_TRUE(WalkUntil([&] { return Shown(PanelType::QuestCompleted); }, 12.0f));
+    EXPECT_LE(Vector3::Distance(player->transform()->position(), goal->transform()->position()), 2.5f);
+    EXPECT_TRUE(Paused());
+    EXPECT_EQ(Find("gui/QuestCompletedPanel/Window/Reward")->GetComponent<Text>()->text(), "100");
+    EXPECT_FALSE(marker->activeSelf());
+    Tap(Find("gui/QuestCompletedPanel/Window/ButtonClose"));
+    EXPECT_TRUE(Shown(PanelType::Game));
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(quests->CurrentQuest(), nullptr);
+    EXPECT_TRUE(ServiceLocator::Get<SaveEntities>()->PlayerSave()->finishedQuests.contains("city_walk"));
+
+    // A new start over the same preference file: the giver no longer offers the walk.
+    Quit();
+    Boot();
+    mara = Giver("Mara");
+    ASSERT_TRUE(WalkUntil([&] { return DistanceTo(mara->gameObject()) <= 3.2f; }, 4.0f));
+    Step(0.02f, 20);
+    Tap(shared->interactButton.get());
+    ASSERT_TRUE(Shown(PanelType::QuestOffer));
+    offered = OfferedNames();
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), QuestName(7007)), 0);
+    EXPECT_EQ(offered[0], QuestName(7009));
+    EXPECT_EQ(log.Count(LogType::Error), 0)
+        << (log.Messages(LogType::Error).empty() ? "" : log.Messages(LogType::Error)[0]);
+}
+
+TEST_F(CityQuestTest, MoneyIsDepositedAndWithdrawnAtAnATM) {
+    PlayerSaveEntity* save = ServiceLocator::Get<SaveEntities>()->PlayerSave();
+    save->score = 750;
+    save->bankDeposit = 1000;
+    save->Save(true);
+    GameObject* atm = Find("ATMs/ATM 1");
+    player->transform()->SetPosition(atm->transform()->position() + Vector3(2.0f, 0, 0));
+    Step(0.02f, 25);
+    ASSERT_TRUE(shared->interactButton->activeSelf());
+
+    Tap(shared->interactButton.get());
+    ASSERT_TRUE(Shown(PanelType::ATMOffer));
+    EXPECT_EQ(Find("gui/ATMOfferPanel/Window/ButtonDeposit/TextToDeposit")->GetComponent<Text>()->text(),
+              "$750");
+    Tap(Find("gui/ATMOfferPanel/Window/ButtonDeposit"));
+    EXPECT_TRUE(Shown(PanelType::Game));
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(save->score, 0);
+    EXPECT_EQ(save->bankDeposit, 1750);
+
+    Step(0.02f, 25);
+    Tap(shared->interactButton.get());
+    ASSERT_TRUE(Shown(PanelType::ATMOffer));
+    EXPECT_EQ(Find("gui/ATMOfferPanel/Window/ButtonWithdraw/TextToWithdraw")->GetComponent<Text>()->text(),
+              "$1750");
+    Tap(Find("gui/ATMOfferPanel/Window/ButtonWithdraw"));
+    EXPECT_EQ(save->score, 1750);
+    EXPECT_EQ(save->bankDeposit, 0);
+
+    // A hack: the symbols of the sequence picked in its order pay the terminal's first reward as cash.
+    Step(0.02f, 25);
+    Tap(shared->interactButton.get());
+    Tap(Find("gui/ATMOfferPanel/Window/ButtonHack"));
+    ASSERT_TRUE(Shown(PanelType::HackingScreen));
+    EXPECT_TRUE(Paused());
+    auto* hacking = FindObjectOfType<HackingPanel>();
+    ASSERT_EQ(hacking->Sequence().size(), 5u);
+    ASSERT_EQ(hacking->Options().size(), 8u);
+    std::vector<engine::Sprite*> order;
+    for (const auto& symbol : hacking->Sequence())
+        order.push_back(symbol->Sprite());
+    for (engine::Sprite* symbol : order)
+        for (const auto& option : hacking->Options())
+            if (option->Sprite() == symbol)
+                Tap(option->GetButton()->gameObject());
+    ASSERT_TRUE(Shown(PanelType::HackingResult));
+    EXPECT_EQ(Find("gui/HackingResultPanel/Window/Reward")->GetComponent<Text>()->text(), "$1000");
+    EXPECT_EQ(save->score, 2750);
+    Tap(Find("gui/HackingResultPanel/Window/ButtonClose"));
+    EXPECT_TRUE(Shown(PanelType::Game));
+    EXPECT_FALSE(Paused());
+
+    // What the store holds survives a restart.
+    Quit();
+    Boot();
+    save = ServiceLocator::Get<SaveEntities>()->PlayerSave();
+    EXPECT_EQ(save->score, 2750);
+    EXPECT_EQ(save->bankDeposit, 0);
+    EXPECT_EQ(log.Count(LogType::Error), 0)
+        << (log.Messages(LogType::Error).empty() ? "" : log.Messages(LogType::Error)[0]);
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+#include "tools/citygen/QuestsBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/data/ContentLibrary.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/ai/spawners/DestroyGameObject.h"
+#include "game/core/collectables/CollectableItem.h"
+#include "game/core/health/Health.h"
+#include "game/core/services/Tags.h"
+#include "game/gameplay/atm/ATMInteractiveObject.h"
+#include "game/gameplay/atm/ATMManager.h"
+#include "game/gameplay/interaction/EffectsManager.h"
+#include "game/gameplay/interaction/GameplayEffect.h"
+#include "game/gameplay/objectives/ObjectiveCollect.h"
+#include "game/gameplay/objectives/ObjectiveDeliverTo.h"
+#include "game/gameplay/objectives/ObjectiveEarnMoney.h"
+#include "game/gameplay/objectives/ObjectiveGoTo.h"
+#include "game/gameplay/objectives/ObjectiveTalkTo.h"
+#include "game/gameplay/objectives/ObjectiveText.h"
+#include "game/gameplay/objectives/ObjectiveWait.h"
+#include "game/gameplay/quests/Quest.h"
+#include "game/gameplay/quests/QuestManager.h"
+#include "game/gameplay/quests/QuestProvider.h"
+#include "game/ui/map/MiniMap.h"
+
+namespace citygen {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+GameObject* Child(const std::string& name, GameObject* parent) {
+    GameObject* o = GameObject::Create(name);
+    if (parent)
+        o->transform()->SetParent(parent->transform(), false);
+    return o;
+}
+
+// The texts of the givers, the quests' objectives and their dialogs (content/Resources/Texts).
+namespace text {
+constexpr int Mara = 7100;
+constexpr int Rex = 7101;
+constexpr int WalkShort = 7150, WalkLong = 7151;
+constexpr int FriendShort = 7152, FriendLong = 7153, StayShort = 7154, StayLong = 7155;
+constexpr int CoinsShort = 7156, CoinsLong = 7157, CoinsThanks = 7158;
+constexpr int ParcelShort = 7159, ParcelLong = 7160;
+constexpr int MoneyShort = 7161, MoneyLong = 7162;
+constexpr int JogShort = 7163, JogLong = 7164;
+}  // namespace text
+
+}  // namespace
+
+std::vector<GameObject*> QuestsBuilder::Build(game::MiniMap* miniMap) {
+    std::vector<GameObject*> roots;
+    roots.push_back(MakeEffects());
+    people_ = Child("QuestPeople", nullptr);
+    roots.push_back(MakeQuests());
+    roots.push_back(people_);
+    roots.push_back(MakeATMs());
+    MakeIcons(miniMap);
+    return roots;
+}
+
+std::shared_ptr<engine::Material> QuestsBuilder::Material(const char* name) {
+    return std::dynamic_pointer_cast<engine::Material>(
+        library_.LoadSharedAsset(std::string("Materials/Quests/") + name));
+}
+
+GameObject* QuestsBuilder::Painted(const std::string& name, GameObject* parent, const char* shape,
+                                   const Vector3& at, const Vector3& scale, const char* material) {
+    GameObject* o = Child(name, parent);
+    o->transform()->SetLocalPosition(at);
+    o->transform()->SetLocalScale(scale);
+    o->AddComponent<engine::MeshFilter>()->SetSharedMesh(looks_.Shape(shape));
+    o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Material(material));
+    return o;
+}
+
+Vector3 QuestsBuilder::FromStart(float east, float north) const {
+    return plan_.playerStart.position + Vector3(east, 0, north);
+}
+
+GameObject* QuestsBuilder::Person(const std::string& name, GameObject* parent, const Vector3& at, float yaw,
+                                  const char* material) {
+    GameObject* o = Child(name, parent);
+    o->transform()->SetPosition(at);
+    o->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+    // A standing figure: a body and a head, solid to walk against.
+    Painted("Body", o, "Capsule", {0, 0.9f, 0}, {0.7f, 0.9f, 0.7f}, material);
+    Painted("Head", o, "Sphere", {0, 1.95f, 0}, {0.45f, 0.45f, 0.45f}, "Skin");
+    auto* capsule = o->AddComponent<engine::CapsuleCollider>();
+    capsule->SetCenter({0, 1, 0});
+    capsule->SetRadius(0.35f);
+    capsule->SetHeight(2.0f);
+    o->AddComponent<game::Health>();
+    return o;
+}
+
+GameObject* QuestsBuilder::MakeEffects() {
+    GameObject* root = Child("Effects", nullptr);
+    auto* effects = Child("EffectsManager", root)->AddComponent<game::EffectsManager>();
+    auto effect = [&](const char* name) -> game::GameplayEffect* {
+        GameObject* prefab = library_.LoadTemplate(std::string("Effects/") + name);
+        return prefab ? prefab->GetComponent<game::GameplayEffect>() : nullptr;
+    };
+    effects->objectiveEffectPrefab = effect("ObjectiveMarker");
+    effects->arrowEffectPrefab = effect("VehicleArrow");
+    effects->npcMarkEffectPrefab = effect("NpcMark");
+    return root;
+}
+
+game::Quest* QuestsBuilder::AddQuest(const std::string& id) {
+    auto* quest = Child(id, questsContainer_)->AddComponent<game::Quest>();
+    quest->questID = id;
+    return quest;
+}
+
+template <typename T>
+T* QuestsBuilder::AddObjective(game::Quest* quest, const std::string& name, const Vector3& at, int shortText,
+                               int longText) {
+    GameObject* o = Child(name, quest->gameObject());
+    o->transform()->SetPosition(at);
+    auto* objective = o->AddComponent<T>();
+    objective->shortDescriptionID = shortText;
+    objective->longDescriptionID = longText;
+    return objective;
+}
+
+GameObject* QuestsBuilder::MakeQuests() {
+    GameObject* root = Child("Quests", nullptr);
+    questsContainer_ = Child("QuestsContainer", root);
+
+    // The givers stand on the park's lawn beside the east sidewalk, out of the way of people walking it.
+    auto giver = [&](const char* name, int nameId, game::QuestType type, const Vector3& at) {
+        GameObject* o = Person(name, root, at, 90.0f, "Giver");
+        o->SetTag(game::Tags::Interaction);
+        auto* provider = o->AddComponent<game::QuestProvider>();
+        provider->nameID = nameId;
+        provider->questType = type;
+        provider->interactionDistance = 3.5f;
+        providers_.push_back(provider);
+    };
+    giver("Mara", text::Mara, game::QuestType::Unrepeatable, FromStart(-3, 4));
+    giver("Rex", text::Rex, game::QuestType::Repeatable, FromStart(-3, 14));
+
+    // A walk along the park to its north corner.
+    game::Quest* walk = AddQuest("city_walk");
+    AddObjective<game::ObjectiveGoTo>(walk, "GoToCorner", FromStart(0, 22), text::WalkShort, text::WalkLong);
+
+    // An old friend waits on the far side of the park; then stay with him a while.
+    const Vector3 friendAt = FromStart(-38, -14);
+    GameObject* oldFriend = Person("OldFriend", people_, friendAt, 0.0f, "Friend");
+    oldFriend->AddComponent<game::DestroyGameObject>();
+    game::Quest* meet = AddQuest("old_friend");
+    AddObjective<game::ObjectiveTalkTo>(meet, "TalkToFriend", friendAt, text::FriendShort, text::FriendLong)
+        ->inSceneTarget = oldFriend;
+    auto* stay = AddObjective<game::ObjectiveWait>(meet, "StayWithFriend", friendAt + Vector3(0, 0, 2),
+                                                   text::StayShort, text::StayLong);
+    stay->timeLimit = 10.0f;
+    stay->maxDistance = 5.0f;
+
+    // Three coins lost on the lawn; a thank-you at the end.
+    game::Quest* coins = AddQuest("lost_coins");
+    auto* collect = AddObjective<game::ObjectiveCollect>(coins, "CollectCoins", FromStart(-15, 0),
+                                                         text::CoinsShort, text::CoinsLong);
+    collect->disableDefaultEffect = true;  // the coins show themselves
+    int i = 0;
+    for (const Vector3& at : {FromStart(-12, -8), FromStart(-20, 2), FromStart(-14, 12)}) {
+        GameObject* coin = Painted("Coin " + std::to_string(i++), collect->gameObject(), "Cylinder",
+                                   Vector3::zero, {0.5f, 0.05f, 0.5f}, "Coin");
+        coin->transform()->SetPosition(at + Vector3(0, 0.6f, 0));
+        coin->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
+        coin->SetTag(game::Tags::CollectableItem);
+        auto* trigger = coin->AddComponent<engine::SphereCollider>();
+        trigger->SetIsTrigger(true);
+        trigger->SetRadius(1.5f);
+        coin->AddComponent<game::CollectableItem>();
+    }
+    AddObjective<game::ObjectiveText>(coins, "Thanks", FromStart(-15, 0), 0, text::CoinsThanks)
+        ->isVisbleOnMap = false;
+
+    // A parcel for somebody across the street.
+    const Vector3 clientAt = FromStart(10, -20);
+    GameObject* client = Person("Client", people_, clientAt, 270.0f, "Friend");
+    client->AddComponent<game::DestroyGameObject>();
+    game::Quest* parcel = AddQuest("deliver_package");
+    auto* deliver = AddObjective<game::ObjectiveDeliverTo>(parcel, "DeliverParcel", clientAt,
+                                                           text::ParcelShort, text::ParcelLong);
+    deliver->inSceneTarget = client;
+    deliver->timeLimit = 120.0f;
+
+    // Repeatable: money from the car jobs, and a jog against the clock.
+    game::Quest* money = AddQuest("job_money");
+    AddObjective<game::ObjectiveEarnMoney>(money, "EarnMoney", FromStart(0, 0), text::MoneyShort,
+                                           text::MoneyLong)
+        ->earnAmount = 500;
+    game::Quest* jog = AddQuest("evening_jog");
+    auto* run = AddObjective<game::ObjectiveGoTo>(jog, "JogToCorner", FromStart(0, -50), text::JogShort,
+                                                  text::JogLong);
+    run->timeLimit = 30.0f;
+
+    auto* manager = root->AddComponent<game::QuestManager>();
+    manager->questsContainer = questsContainer_;
+    for (game::QuestProvider* provider : providers_)
+        manager->questProviders.emplace_back(provider);
+    return root;
+}
+
+GameObject* QuestsBuilder::MakeATMs() {
+    GameObject* root = Child("ATMs", nullptr);
+    // One terminal on the park's lawn near the start, one on the sidewalk of the block across the street.
+    auto terminal = [&](const std::string& name, const Vector3& at, float yaw) {
+        GameObject* o = Child(name, root);
+        o->SetTag(game::Tags::Interaction);
+        o->transform()->SetPosition(at);
+        o->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+        Painted("Case", o, "Cube", {0, 1, 0}, {0.9f, 2, 0.6f}, "ATM");
+        Painted("Screen", o, "Cube", {0.31f, 1.4f, 0}, {0.02f, 0.4f, 0.45f}, "Screen");
+        auto* box = o->AddComponent<engine::BoxCollider>();
+        box->SetCenter({0, 1, 0});
+        box->SetSize({0.9f, 2, 0.6f});
+        o->AddComponent<game::ATMInteractiveObject>();
+        terminals_.push_back(o);
+    };
+    terminal("ATM 1", FromStart(-3, -6), 90.0f);
+    terminal("ATM 2", FromStart(7, 8), 270.0f);
+    root->AddComponent<game::ATMManager>();
+    return root;
+}
+
+void QuestsBuilder::MakeIcons(game::MiniMap* miniMap) {
+    if (!miniMap || !miniMap->mapPlane)
+        return;
+    GameObject* plane = miniMap->mapPlane->gameObject();
+    auto icon = [&](const std::string& name, const Vector3& at, const char* material) {
+        GameObject* o = Painted(name, plane, "Cube", Vector3::zero, {6, 0.5f, 6}, material);
+        o->transform()->SetPosition({at.x, plane->transform()->position().y, at.z});
+        return o->transform();
+    };
+    for (size_t i = 0; i < providers_.size(); ++i)
+        miniMap->questProviderIcons.emplace_back(
+            icon("QuestGiverIcon " + std::to_string(i), providers_[i]->transform()->position(), "Giver"));
+    for (size_t i = 0; i < terminals_.size(); ++i)
+        miniMap->atmIcons.emplace_back(
+            icon("ATMIcon " + std::to_string(i), terminals_[i]->transform()->position(), "ATM"));
+}
+
+}  // namespace citygen

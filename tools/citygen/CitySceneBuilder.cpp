@@ -44,6 +44,7 @@
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/shops/ShopSounds.h"
 #include "tools/citygen/CityLooks.h"
+#include "tools/citygen/GaragesBuilder.h"
 #include "tools/citygen/HudBuilder.h"
 #include "tools/citygen/QuestDialogsBuilder.h"
 #include "tools/citygen/QuestsBuilder.h"
@@ -88,6 +89,7 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     for (GameObject* o :
          QuestsBuilder(plan_, library_, looks_).Build(gui->GetComponentInChildren<game::MiniMap>(true)))
         roots.push_back(o);
+    roots.push_back(GaragesBuilder(plan_, library_, looks_).Build());
     roots.push_back(MakeNavigation());
     return roots;
 }

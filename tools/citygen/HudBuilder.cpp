@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/panels/SharedGui.h"
 #include "game/core/services/Tags.h"
-#include "game/gameplay/garages/GarageControlZone.h"
 #include "game/gameplay/missions/MissionManager.h"
 #include "game/ui/hud/BicyclePanel.h"
 #include "game/ui/hud/GamePanel.h"
@@ -213,7 +212,7 @@ GameObject* HudBuilder::BuildHud(GameObject* gui) {
 
 GameObject* HudBuilder::MakeWorldParts(const Vector3& shopCorner) {
     GameObject* root = MakeChild("HudWorld", nullptr);
-    // The trigger zones in front of the gun shop and a garage, side by side on a sidewalk.
+    // The trigger zone in front of the gun shop (the garages' zones come with the garages).
     auto zone = [&](const char* name, const Vector3& at) {
         GameObject* o = MakeChild(name, root);
         o->transform()->SetPosition(at);
@@ -224,7 +223,6 @@ GameObject* HudBuilder::MakeWorldParts(const Vector3& shopCorner) {
         return o;
     };
     zone("GunShopZone", shopCorner)->AddComponent<game::ShoppingZone>();
-    zone("GarageZone", shopCorner + Vector3(8, 0, 0))->AddComponent<game::GarageControlZone>();
 
     // The mini map's icons lie on a plane under the city, where only the map's camera would see them.
     GameObject* plane = MakeChild("MapPlane", root);

@@ -1,7 +1,7 @@
 // HudBuilder: makes the game scene's HUD under the canvas tagged "gui": the shared HUD elements of the
 // SharedGui (mini map, mission text, quest line, joystick, crosshair, the vehicle, grenade, interact,
 // pedal and steering buttons), the on-foot panel with its own buttons, the vehicle, street-vehicle,
-// helicopter and respawn panels, and the job manager. Also the shop and garage zones the on-foot panel
+// helicopter and respawn panels, and the job manager. Also the shop zone the on-foot panel
 // asks about, and the map icons the mini map places in the world.
 #pragma once
 

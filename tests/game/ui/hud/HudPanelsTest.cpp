@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/touch/TouchButton.h"
 #include "game/core/panels/PanelsManager.h"
@@ -224,6 +225,11 @@ protected:
     game::ShoppingZone* shop;
     game::ClothesShoppingZone* clothes;
     game::GarageControlZone* garage;
+    // The collider the garage zone feels the player by.
+    Collider* PlayerCollider() {
+        auto* collider = player->GetComponent<Collider>();
+        return collider ? collider : player->AddComponent<BoxCollider>();
+    }
     game::GamePanel* gamePanel;
     GameObject *shopButton, *garageButton, *grenadeButton;
     game::VehiclePanel* vehiclePanel;
@@ -386,7 +392,7 @@ TEST_F(HudPanelsTest, OnFootButtonsFollowTheZonesTheSensorAndTheGrenade) {
     EXPECT_TRUE(shopButton->activeSelf());
     clothes->playerTrigger.MarkTriggerExit();
     shop->playerTrigger.MarkTrigger(player->transform());
-    garage->playerTrigger.MarkTrigger(player->transform());
+    garage->OnTriggerEnter(PlayerCollider());
     grenades->grenadeType = game::GunType::Molotov;
     Step();
     EXPECT_TRUE(shopButton->activeSelf());
@@ -394,7 +400,7 @@ TEST_F(HudPanelsTest, OnFootButtonsFollowTheZonesTheSensorAndTheGrenade) {
     EXPECT_TRUE(grenadeButton->activeSelf());
 
     shop->playerTrigger.MarkTriggerExit();
-    garage->playerTrigger.MarkTriggerExit();
+    garage->OnTriggerExit(PlayerCollider());
     grenades->grenadeType = game::GunType::Unknown;
     Step();
     EXPECT_FALSE(shopButton->activeSelf() || garageButton->activeSelf() || grenadeButton->activeSelf());

@@ -52,6 +52,7 @@ protected:
                  ("city-quest-test." + std::to_string(getpid()) + "." +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
+        ServiceLocator::Reset();
         Boot();
     }
     ~CityQuestTest() override {
@@ -68,7 +69,7 @@ protected:
         store.reset();
         store = std::make_unique<PreferenceStore>(folder / "prefs.sqlite3");
         PlayerPrefs::SetStore(store.get());
-        ServiceLocator::Reset();
+        // The services are found anew after the scene load, as in the game.
         SceneManager::LoadScene("SmallCity (Simple)");
         Step(0.02f, 2);
         if (GameSettings* settings = SettingsManager::GameSettings())
@@ -87,10 +88,7 @@ protected:
         shared = ServiceLocator::Get<SharedGui>();
     }
     // Closes the preference file as the game does when it quits.
-    void Quit() {
-        store->Commit();
-        ServiceLocator::Reset();
-    }
+    void Quit() { store->Commit(); }
 
     // Holds the stick forward until the condition holds, at most for the seconds given.
     bool WalkUntil(const std::function<bool()>& done, float seconds) {

@@ -14,6 +14,7 @@
 #include "game/gameplay/garages/GarageDoors.h"
 #include "game/gameplay/garages/GarageInterior.h"
 #include "game/gameplay/garages/GarageManager.h"
+#include "tools/citygen/SceneParts.h"
 
 namespace citygen {
 namespace {
@@ -26,15 +27,8 @@ constexpr float Depth = 7.0f;   // outside, from the door to the back wall
 constexpr float Height = 3.4f;  // to the roof
 constexpr float Wall = 0.2f;
 
-GameObject* Child(const std::string& name, GameObject* parent) {
-    GameObject* o = GameObject::Create(name);
-    if (parent)
-        o->transform()->SetParent(parent->transform(), false);
-    return o;
-}
-
 GameObject* Trigger(const std::string& name, GameObject* parent, const Vector3& at, const Vector3& size) {
-    GameObject* o = Child(name, parent);
+    GameObject* o = MakeChild(name, parent);
     o->transform()->SetLocalPosition(at);
     auto* box = o->AddComponent<engine::BoxCollider>();
     box->SetIsTrigger(true);
@@ -45,7 +39,7 @@ GameObject* Trigger(const std::string& name, GameObject* parent, const Vector3& 
 }  // namespace
 
 GameObject* GaragesBuilder::Build() {
-    GameObject* root = Child("Garages", nullptr);
+    GameObject* root = MakeChild("Garages", nullptr);
     MakeGarage(root, 0, ClearSpot(false), 180.0f);
     MakeGarage(root, 1, ClearSpot(true), 0.0f);
     return root;
@@ -71,7 +65,7 @@ Vector3 GaragesBuilder::ClearSpot(bool north) const {
 }
 
 void GaragesBuilder::MakeGarage(GameObject* parent, int number, const Vector3& at, float yaw) {
-    GameObject* o = Child("Garage " + std::to_string(number), parent);
+    GameObject* o = MakeChild("Garage " + std::to_string(number), parent);
     o->transform()->SetPosition(at);
     o->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
     // Local +z is the way the door faces; the back wall lies toward -z.
@@ -93,7 +87,7 @@ void GaragesBuilder::MakeGarage(GameObject* parent, int number, const Vector3& a
     door->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
     auto* doors = door->AddComponent<game::GarageDoors>();
     doors->speed = 1.5f;
-    GameObject* opened = Child("DoorOpened", o);
+    GameObject* opened = MakeChild("DoorOpened", o);
     opened->transform()->SetLocalPosition({0, doorHeight / 2 + doorHeight, halfD - Wall / 2});
     doors->openedPostionTransform = opened->transform();
 
@@ -102,7 +96,7 @@ void GaragesBuilder::MakeGarage(GameObject* parent, int number, const Vector3& a
     Trigger("DoorZone", o, {0, 1.5f, halfD + 2.5f}, {Width, 3.0f, 4.0f})
         ->AddComponent<game::GarageControlZone>()
         ->doors = doors;
-    GameObject* spawn = Child("VehicleSpawnPosition", o);
+    GameObject* spawn = MakeChild("VehicleSpawnPosition", o);
     spawn->transform()->SetLocalPosition({0, 0.3f, -0.3f});
 
     auto* manager = o->AddComponent<game::GarageManager>();

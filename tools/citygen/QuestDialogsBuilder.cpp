@@ -17,6 +17,7 @@
 #include "game/ui/dialogs/QuestItemControl.h"
 #include "game/ui/dialogs/QuestNotificationPanel.h"
 #include "game/ui/dialogs/QuestOfferPanel.h"
+#include "tools/citygen/SceneParts.h"
 #include "tools/citygen/UiParts.h"
 
 namespace citygen {
@@ -28,7 +29,7 @@ using namespace ui;
 
 template <typename T>
 T* HiddenPanel(const char* name, GameObject* gui) {
-    GameObject* o = Child(name, gui);
+    GameObject* o = MakeChild(name, gui);
     o->SetActive(false);
     return o->AddComponent<T>();
 }

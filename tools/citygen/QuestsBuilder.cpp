@@ -27,19 +27,13 @@
 #include "game/gameplay/quests/QuestManager.h"
 #include "game/gameplay/quests/QuestProvider.h"
 #include "game/ui/map/MiniMap.h"
+#include "tools/citygen/SceneParts.h"
 
 namespace citygen {
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-GameObject* Child(const std::string& name, GameObject* parent) {
-    GameObject* o = GameObject::Create(name);
-    if (parent)
-        o->transform()->SetParent(parent->transform(), false);
-    return o;
-}
 
 // The texts of the givers, the quests' objectives and their dialogs (content/Resources/Texts).
 namespace text {
@@ -58,7 +52,7 @@ constexpr int JogShort = 7163, JogLong = 7164;
 std::vector<GameObject*> QuestsBuilder::Build(game::MiniMap* miniMap) {
     std::vector<GameObject*> roots;
     roots.push_back(MakeEffects());
-    people_ = Child("QuestPeople", nullptr);
+    people_ = MakeChild("QuestPeople", nullptr);
     roots.push_back(MakeQuests());
     roots.push_back(people_);
     roots.push_back(MakeATMs());
@@ -73,7 +67,7 @@ std::shared_ptr<engine::Material> QuestsBuilder::Material(const char* name) {
 
 GameObject* QuestsBuilder::Painted(const std::string& name, GameObject* parent, const char* shape,
                                    const Vector3& at, const Vector3& scale, const char* material) {
-    GameObject* o = Child(name, parent);
+    GameObject* o = MakeChild(name, parent);
     o->transform()->SetLocalPosition(at);
     o->transform()->SetLocalScale(scale);
     o->AddComponent<engine::MeshFilter>()->SetSharedMesh(looks_.Shape(shape));
@@ -87,7 +81,7 @@ Vector3 QuestsBuilder::FromStart(float east, float north) const {
 
 GameObject* QuestsBuilder::Person(const std::string& name, GameObject* parent, const Vector3& at, float yaw,
                                   const char* material) {
-    GameObject* o = Child(name, parent);
+    GameObject* o = MakeChild(name, parent);
     o->transform()->SetPosition(at);
     o->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
     // A standing figure: a body and a head, solid to walk against.
@@ -102,8 +96,8 @@ GameObject* QuestsBuilder::Person(const std::string& name, GameObject* parent, c
 }
 
 GameObject* QuestsBuilder::MakeEffects() {
-    GameObject* root = Child("Effects", nullptr);
-    auto* effects = Child("EffectsManager", root)->AddComponent<game::EffectsManager>();
+    GameObject* root = MakeChild("Effects", nullptr);
+    auto* effects = MakeChild("EffectsManager", root)->AddComponent<game::EffectsManager>();
     auto effect = [&](const char* name) -> game::GameplayEffect* {
         GameObject* prefab = library_.LoadTemplate(std::string("Effects/") + name);
         return prefab ? prefab->GetComponent<game::GameplayEffect>() : nullptr;
@@ -115,7 +109,7 @@ GameObject* QuestsBuilder::MakeEffects() {
 }
 
 game::Quest* QuestsBuilder::AddQuest(const std::string& id) {
-    auto* quest = Child(id, questsContainer_)->AddComponent<game::Quest>();
+    auto* quest = MakeChild(id, questsContainer_)->AddComponent<game::Quest>();
     quest->questID = id;
     return quest;
 }
@@ -123,7 +117,7 @@ game::Quest* QuestsBuilder::AddQuest(const std::string& id) {
 template <typename T>
 T* QuestsBuilder::AddObjective(game::Quest* quest, const std::string& name, const Vector3& at, int shortText,
                                int longText) {
-    GameObject* o = Child(name, quest->gameObject());
+    GameObject* o = MakeChild(name, quest->gameObject());
     o->transform()->SetPosition(at);
     auto* objective = o->AddComponent<T>();
     objective->shortDescriptionID = shortText;
@@ -132,8 +126,8 @@ T* QuestsBuilder::AddObjective(game::Quest* quest, const std::string& name, cons
 }
 
 GameObject* QuestsBuilder::MakeQuests() {
-    GameObject* root = Child("Quests", nullptr);
-    questsContainer_ = Child("QuestsContainer", root);
+    GameObject* root = MakeChild("Quests", nullptr);
+    questsContainer_ = MakeChild("QuestsContainer", root);
 
     // The givers stand on the park's lawn beside the east sidewalk, out of the way of people walking it.
     auto giver = [&](const char* name, int nameId, game::QuestType type, const Vector3& at) {
@@ -212,10 +206,10 @@ GameObject* QuestsBuilder::MakeQuests() {
 }
 
 GameObject* QuestsBuilder::MakeATMs() {
-    GameObject* root = Child("ATMs", nullptr);
+    GameObject* root = MakeChild("ATMs", nullptr);
     // One terminal on the park's lawn near the start, one on the sidewalk of the block across the street.
     auto terminal = [&](const std::string& name, const Vector3& at, float yaw) {
-        GameObject* o = Child(name, root);
+        GameObject* o = MakeChild(name, root);
         o->SetTag(game::Tags::Interaction);
         o->transform()->SetPosition(at);
         o->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));

@@ -3,39 +3,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tools/citygen/SceneParts.h"
 
 namespace citygen::ui {
 
 using engine::GameObject;
 using engine::Vector2;
 
-GameObject* Child(const std::string& name, GameObject* parent) {
-    GameObject* o = GameObject::Create(name);
-    if (parent)
-        o->transform()->SetParent(parent->transform(), false);
-    return o;
-}
-
 GameObject* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size,
                     Vector2 position) {
-    GameObject* o = Child(name, parent);
-    auto* rect = o->AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
+    GameObject* o = MakeChild(name, parent);
+    Place(o, anchor, size, position);
     return o;
-}
-
-void Stretch(GameObject* o) {
-    auto* rect = o->GetComponent<engine::RectTransform>();
-    if (!rect)
-        rect = o->AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin(Vector2::zero);
-    rect->SetAnchorMax(Vector2::one);
-    rect->SetSizeDelta(Vector2::zero);
 }
 
 engine::Text* Label(GameObject* o, const std::string& text, int size) {
@@ -51,7 +31,7 @@ engine::Button* Button(const std::string& name, GameObject* parent, Vector2 posi
     GameObject* o = Element(name, parent, {0.5f, 0.5f}, size, position);
     o->AddComponent<engine::Image>()->SetColor(kButton);
     auto* button = o->AddComponent<engine::Button>();
-    GameObject* text = Child("Text", o);
+    GameObject* text = MakeChild("Text", o);
     Stretch(text);
     Label(text, caption, 24);
     return button;

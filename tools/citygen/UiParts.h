@@ -1,5 +1,5 @@
-// UiParts: the small pieces the generator's UI is made of: anchored elements, stretched panels, labels,
-// buttons with a caption and dialog windows.
+// UiParts: the dialogs' pieces, over the generator's scene parts: anchored elements, labels, buttons with a
+// caption and dialog windows.
 #pragma once
 
 #include <string>
@@ -18,12 +18,9 @@ namespace citygen::ui {
 inline const engine::Color kButton(0.1f, 0.1f, 0.12f, 0.85f);
 inline const engine::Color kWindow(0.04f, 0.05f, 0.08f, 0.9f);
 
-engine::GameObject* Child(const std::string& name, engine::GameObject* parent);
 // A UI element anchored at a point of its parent's rectangle.
 engine::GameObject* Element(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
                             engine::Vector2 size, engine::Vector2 position);
-// Over the whole of its parent.
-void Stretch(engine::GameObject* o);
 engine::Text* Label(engine::GameObject* o, const std::string& text, int size);
 // A clickable button with its caption on a child text.
 engine::Button* Button(const std::string& name, engine::GameObject* parent, engine::Vector2 position,

@@ -1,33 +1,15 @@
-// QuestFailedPanel: the dialog shown when a quest fails: its name; the close button runs the caller's
-// close action.
+// QuestFailedPanel: the dialog shown when a quest fails: its name.
 #pragma once
 
-#include <functional>
-
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "game/core/panels/AbstractPanel.h"
+#include "game/ui/dialogs/QuestResultPanel.h"
 
 namespace game {
 
-class Quest;
-
-class QuestFailedPanel : public AbstractPanel {
+class QuestFailedPanel : public QuestResultPanel {
 public:
-    engine::Ref<engine::Text> textName;
-    engine::Ref<engine::Button> buttonClose;
-
     PanelType GetPanelType() const override { return PanelType::QuestFailed; }
-    void Awake() override;
 
-    void Show(Quest* quest, std::function<void()> close);
-    void OnCloseClick();
-
-    static void Describe(engine::TypeBuilder<QuestFailedPanel>& t);
-
-private:
-    // Runtime state
-    std::function<void()> close;
+    static void Describe(engine::TypeBuilder<QuestFailedPanel>& t) { t.Base<QuestResultPanel>(); }
 };
 
 }  // namespace game

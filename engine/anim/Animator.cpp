@@ -96,6 +96,7 @@ void Animator::ReplacePlayback(std::unique_ptr<AnimatorPlayback> playback) const
     // Another controller may map the bones elsewhere.
     for (auto& bone : boneCache_)
         bone.Reset();
+    posedBonesFound_ = false;
 }
 
 bool Animator::isHuman() const {
@@ -473,6 +474,8 @@ void Animator::Evaluate(float deltaTime) {
     if (!std::isfinite(dt))
         dt = 0.0f;
     RootDelta root = p->Advance(dt, behaviourNotes_, eventNotes_);
+    if (controller->hasClips())
+        ApplyPose(*p);
 
     Transform* t = transform();
     Quaternion rotation = t->rotation();
@@ -496,6 +499,41 @@ void Animator::Evaluate(float deltaTime) {
     if (!self || !isActiveAndEnabled() || controller_ != controller)
         return;
     IKPass(controller);
+}
+
+void Animator::ApplyPose(const AnimatorPlayback& playback) {
+    if (!posedBonesFound_) {
+        std::vector<PosedBone> found;
+        for (int b = 0; b < Pose::kBones; ++b) {
+            Transform* t = GetBoneTransform(static_cast<HumanBodyBones>(b));
+            if (!t)
+                continue;
+            PosedBone bone{b, t, t->localPosition(), t->localRotation()};
+            for (const PosedBone& known : posedBones_)
+                if (known.transform.get() == t)
+                    bone = known;
+            bone.bone = b;
+            found.push_back(bone);
+        }
+        posedBones_ = std::move(found);
+        posedBonesFound_ = true;
+    }
+    Pose pose;
+    playback.SamplePose(pose);
+    constexpr int hips = static_cast<int>(HumanBodyBones::Hips);
+    for (const PosedBone& bone : posedBones_) {
+        Transform* t = bone.transform.get();
+        if (!t)
+            continue;
+        const Vector3 position =
+            bone.bone == hips && pose.hasHipsOffset ? bone.restPosition + pose.hipsOffset : bone.restPosition;
+        const Quaternion rotation = bone.restRotation * pose.rotations[static_cast<size_t>(bone.bone)];
+        // Untouched bones stay clean, so a still figure costs the physics' transform scan nothing.
+        if (t->localPosition() != position)
+            t->SetLocalPosition(position);
+        if (t->localRotation() != rotation)
+            t->SetLocalRotation(rotation);
+    }
 }
 
 void Animator::RunBehaviours(const std::shared_ptr<const AnimatorController>& controller) {

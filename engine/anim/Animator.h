@@ -167,6 +167,8 @@ private:
     void Evaluate(float deltaTime);
     void RunBehaviours(const std::shared_ptr<const AnimatorController>& controller);
     void RunEvents(const std::shared_ptr<const AnimatorController>& controller);
+    // Poses the mapped bones from the controller's clips.
+    void ApplyPose(const AnimatorPlayback& playback);
     void RootMotionPass();
     void IKPass(const std::shared_ptr<const AnimatorController>& controller);
     void InvokeEvent(const AnimatorController& controller, const AnimatorNote& note);
@@ -211,6 +213,16 @@ private:
     std::array<IKGoal, 4> ikGoals_{};
     LookAt lookAt_;
     mutable std::array<Ref<Transform>, static_cast<size_t>(HumanBodyBones::LastBone)> boneCache_;
+    // The posed bones with their rest poses (the local pose each had when first posed), found again when
+    // the controller changes; a bone keeps its rest pose across controllers.
+    struct PosedBone {
+        int bone = 0;
+        Ref<Transform> transform;
+        Vector3 restPosition;
+        Quaternion restRotation = Quaternion::identity;
+    };
+    std::vector<PosedBone> posedBones_;
+    mutable bool posedBonesFound_ = false;
     std::vector<const Component*> scriptsOf_;
     std::vector<Ref<MonoBehaviour>> scripts_;
     AnimatorSystem* system_ = nullptr;

@@ -107,8 +107,10 @@ public:
     static std::shared_ptr<AnimatorController> Load(const std::filesystem::path& path,
                                                     const AnimatorObjectResolver& resolveObject = {});
     // `source` names the data in messages; the controller's name defaults to it.
+    // Clips named by states are read from `clipFolder` (none: only clips written inside the controller).
     static std::shared_ptr<AnimatorController> LoadFromJson(std::string_view json, const std::string& source,
-                                                            const AnimatorObjectResolver& resolveObject = {});
+                                                            const AnimatorObjectResolver& resolveObject = {},
+                                                            const std::filesystem::path& clipFolder = {});
     // A controller by resource name: "<resourcesRoot>/<name>.controller.json", e.g. "Animators/Human"; its
     // name is the resource name.
     static std::shared_ptr<AnimatorController> LoadResource(const std::filesystem::path& resourcesRoot,
@@ -127,6 +129,8 @@ public:
     const std::array<std::string, static_cast<size_t>(HumanBodyBones::LastBone)>& bones() const {
         return bones_;
     }
+    // Whether any state poses the bones through a clip: then the animator writes every mapped bone.
+    bool hasClips() const { return hasClips_; }
 
     // True the first time a key is reported for this controller: problems found while running (a missing
     // event receiver, an unknown parameter) are logged once per controller.
@@ -141,6 +145,7 @@ private:
     std::unordered_map<int, int> parameterByHash_;
     std::vector<AnimatorControllerLayer> layers_;
     std::array<std::string, static_cast<size_t>(HumanBodyBones::LastBone)> bones_;
+    bool hasClips_ = false;
     mutable std::unordered_set<std::string> reported_;
 };
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorHash.h"
 #include "engine/anim/StateMachineBehaviour.h"
@@ -28,8 +29,9 @@ struct LoadError : std::runtime_error {
 
 class AnimatorControllerReader {
 public:
-    AnimatorControllerReader(std::string source, const AnimatorObjectResolver& resolve)
-        : source_(std::move(source)), resolve_(resolve) {}
+    AnimatorControllerReader(std::string source, const AnimatorObjectResolver& resolve,
+                             std::filesystem::path clipFolder)
+        : source_(std::move(source)), resolve_(resolve), clipFolder_(std::move(clipFolder)) {}
 
     std::shared_ptr<AnimatorController> Read(const json& root, const std::string& defaultName) {
         try {
@@ -396,7 +398,7 @@ private:
         const json& s = *p.data;
         AnimatorControllerState& state = layer.states[static_cast<size_t>(p.index)];
         Scope scope(*this, "state '" + state.fullPath + "'");
-        Known(s, {"name", "tag", "speed", "speedParameter", "loop", "length", "velocity", "turnRate",
+        Known(s, {"name", "tag", "speed", "speedParameter", "loop", "length", "velocity", "turnRate", "clip",
                   "blendTree", "events", "behaviours", "transitions"});
         state.tag = String(s, "tag", "");
         state.tagHash = AnimatorStringToHash(state.tag);
@@ -407,7 +409,7 @@ private:
                 Parameter(speedParameter, {AnimatorControllerParameterType::Float}, "as a speed parameter");
         state.loop = Bool(s, "loop", false);
         if (const json* tree = Find(s, "blendTree")) {
-            if (Find(s, "length") || Find(s, "velocity") || Find(s, "turnRate"))
+            if (Find(s, "length") || Find(s, "velocity") || Find(s, "turnRate") || Find(s, "clip"))
                 Fail("a state with a blend tree takes its length and motion from the tree");
             Scope ts(*this, "blendTree");
             state.motion = ReadBlendTree(*tree);
@@ -433,7 +435,41 @@ private:
             m.velocity = ReadKeyedVector(*v);
         if (const json* v = Find(c, "turnRate"))
             m.turnRate = ReadKeyedFloat(*v);
+        if (const json* clip = Find(c, "clip")) {
+            m.clip = ReadAnimationClip(*clip);
+            c_->hasClips_ = true;
+        }
         return m;
+    }
+
+    // A clip by name (the file "<name>.anim.json" in the clip folder, read once per controller) or
+    // written out in place.
+    std::shared_ptr<const AnimationClip> ReadAnimationClip(const json& v) const {
+        std::string error;
+        if (v.is_object()) {
+            auto clip = AnimationClip::FromJson(v.dump(), "", error);
+            if (!clip)
+                Fail("clip: " + error);
+            return clip;
+        }
+        if (!v.is_string() || v.get<std::string>().empty())
+            Fail("'clip' is a clip's name or a clip");
+        const std::string name = v.get<std::string>();
+        const std::filesystem::path relative(name);
+        for (const auto& part : relative)
+            if (part == "..")
+                Fail("clip '" + name + "': a clip's name stays inside the clip folder");
+        if (relative.is_absolute())
+            Fail("clip '" + name + "': a clip's name stays inside the clip folder");
+        if (auto it = clips_.find(name); it != clips_.end())
+            return it->second;
+        if (clipFolder_.empty())
+            Fail("clip '" + name + "': this controller has no clip folder");
+        auto clip = AnimationClip::Load(clipFolder_, name, error);
+        if (!clip)
+            Fail("clip '" + name + "': " + error);
+        clips_[name] = clip;
+        return clip;
     }
 
     const json& Keys(const json& v, const char* what) const {
@@ -504,13 +540,13 @@ private:
             RequireObject(c, "a blend tree child");
             BlendTreeChild child;
             if (m.blendType == Motion::BlendType::Simple1D) {
-                Known(c, {"threshold", "length", "velocity", "turnRate", "blendTree"});
+                Known(c, {"threshold", "length", "velocity", "turnRate", "clip", "blendTree"});
                 const json* th = Find(c, "threshold");
                 if (!th)
                     Fail("'threshold' is missing");
                 child.position = {Number(*th, "'threshold'"), 0.0f};
             } else {
-                Known(c, {"position", "length", "velocity", "turnRate", "blendTree"});
+                Known(c, {"position", "length", "velocity", "turnRate", "clip", "blendTree"});
                 const json* pos = Find(c, "position");
                 if (!pos || !pos->is_array() || pos->size() != 2)
                     Fail("'position' is a list of two numbers");
@@ -520,7 +556,7 @@ private:
                         Fail("two children sit at the same position");
             }
             if (const json* sub = Find(c, "blendTree")) {
-                if (Find(c, "length") || Find(c, "velocity") || Find(c, "turnRate"))
+                if (Find(c, "length") || Find(c, "velocity") || Find(c, "turnRate") || Find(c, "clip"))
                     Fail("a child with a blend tree takes its length and motion from the tree");
                 child.motion = ReadBlendTree(*sub);
             } else {
@@ -667,6 +703,8 @@ private:
 
     std::string source_;
     const AnimatorObjectResolver& resolve_;
+    std::filesystem::path clipFolder_;
+    mutable std::map<std::string, std::shared_ptr<const AnimationClip>> clips_;
     AnimatorController* c_ = nullptr;
     mutable std::vector<std::string> where_;
     // Paths of the current layer's state machines with their default states.
@@ -674,7 +712,8 @@ private:
 };
 
 std::shared_ptr<AnimatorController> AnimatorController::LoadFromJson(
-    std::string_view text, const std::string& source, const AnimatorObjectResolver& resolveObject) {
+    std::string_view text, const std::string& source, const AnimatorObjectResolver& resolveObject,
+    const std::filesystem::path& clipFolder) {
     json root;
     try {
         root = json::parse(text.begin(), text.end());
@@ -682,7 +721,7 @@ std::shared_ptr<AnimatorController> AnimatorController::LoadFromJson(
         Debug::LogError(source + ": JSON syntax error: " + e.what());
         return nullptr;
     }
-    return AnimatorControllerReader(source, resolveObject).Read(root, source);
+    return AnimatorControllerReader(source, resolveObject, clipFolder).Read(root, source);
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::filesystem::path& path,
@@ -709,7 +748,9 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::filesyst
         Debug::LogError(path.string() + ": JSON syntax error: " + e.what());
         return nullptr;
     }
-    return AnimatorControllerReader(path.string(), resolveObject).Read(root, name);
+    // Clips are named relative to the controller's folder.
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    return AnimatorControllerReader(path.string(), resolveObject, folder).Read(root, name);
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::LoadResource(

@@ -409,6 +409,50 @@ RootDelta AnimatorPlayback::AdvanceLayer(int layer, float dt, Pass& pass) {
     return out;
 }
 
+// ---- Poses -----------------------------------------------------------------------------------------------
+
+void AnimatorPlayback::SamplePlay(int layer, const Play& play, Pose& out) const {
+    if (play.state < 0)
+        return;
+    const AnimatorControllerState& s = StateOf(layer, play);
+    if (!s.motion.HasClip())
+        return;
+    // A looping state repeats its cycle; one that does not holds its first and last poses.
+    const float t = s.loop ? play.time - std::floor(play.time) : Mathf::Clamp01(play.time);
+    s.motion.SamplePose(floats, t, out);
+}
+
+void AnimatorPlayback::SampleLayer(int layer, Pose& out) const {
+    const Layer& l = layers[static_cast<size_t>(layer)];
+    SamplePlay(layer, l.current, out);
+    if (!l.inTransition)
+        return;
+    Pose next;
+    SamplePlay(layer, l.next, next);
+    out.BlendTowards(next, l.duration > 0.0f ? l.elapsed / l.duration : 1.0f);
+}
+
+void AnimatorPlayback::SamplePose(Pose& out) const {
+    if (!controller_->hasClips())
+        return;
+    const auto& data = controller_->layers();
+    SampleLayer(0, out);
+    for (size_t i = 1; i < layers.size(); ++i) {
+        const float w = Mathf::Clamp01(layers[i].weight);
+        if (w <= 0.0f)
+            continue;
+        Pose layer;
+        SampleLayer(static_cast<int>(i), layer);
+        if (layer.empty())
+            continue;
+        if (data[i].blending == AnimatorLayerBlendingMode::Additive) {
+            out.Add(layer, w, data[i].mask);
+        } else {
+            out.Override(layer, w, data[i].mask);
+        }
+    }
+}
+
 RootDelta AnimatorPlayback::Advance(float deltaTime, std::vector<AnimatorNote>& behaviourNotes,
                                     std::vector<AnimatorNote>& eventNotes) {
     Pass pass{behaviourNotes, eventNotes};

@@ -9,6 +9,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
+#include "engine/anim/Pose.h"
 #include "engine/anim/StateMachineBehaviour.h"
 
 namespace engine {
@@ -73,6 +74,11 @@ public:
     RootDelta Advance(float deltaTime, std::vector<AnimatorNote>& behaviourNotes,
                       std::vector<AnimatorNote>& eventNotes);
 
+    // The bones' pose as the layers stand now: each layer's state (blended with the destination of its
+    // transition by the transition's progress), the layers after the first over it by their weights and
+    // masks.
+    void SamplePose(Pose& out) const;
+
     // The behaviours of each state, per layer and state.
     std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> behaviours;
 
@@ -90,6 +96,8 @@ private:
                     float to) const;
 
     RootDelta AdvanceLayer(int layer, float deltaTime, Pass& pass);
+    void SamplePlay(int layer, const Play& play, Pose& out) const;
+    void SampleLayer(int layer, Pose& out) const;
     void ApplyRequest(int layer, Pass& pass);
     // Moves a play by seconds, noting the events it crosses; returns the root's movement.
     RootDelta Run(int layer, Play& play, float seconds, Pass& pass);

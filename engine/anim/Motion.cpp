@@ -1,5 +1,7 @@
 #include "engine/anim/Motion.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Pose.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -118,6 +120,38 @@ RootDelta Motion::Integrate(std::span<const float> floats, const MotionSample& s
         if (sample.weights[i] > 0.0f)
             sum += children[i].motion.Integrate(floats, a, b) * sample.weights[i];
     return sum;
+}
+
+void Motion::SamplePose(std::span<const float> floats, float t, Pose& out) const {
+    if (!isBlendTree()) {
+        if (clip)
+            clip->Sample(t, out);
+        return;
+    }
+    if (children.empty())
+        return;
+    std::array<float, kMaxChildren> weights{};
+    Weights(floats, weights);
+    PoseMixer mixer;
+    float total = 0.0f;
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (weights[i] <= 0.0f)
+            continue;
+        Pose child;
+        children[i].motion.SamplePose(floats, t, child);
+        mixer.Add(child, weights[i]);
+        total += weights[i];
+    }
+    mixer.Finish(out, total);
+}
+
+bool Motion::HasClip() const {
+    if (clip)
+        return true;
+    for (const BlendTreeChild& child : children)
+        if (child.motion.HasClip())
+            return true;
+    return false;
 }
 
 }  // namespace engine

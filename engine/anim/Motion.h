@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -26,8 +27,10 @@ struct RootDelta {
     RootDelta operator*(float w) const { return {position * w, yaw * w}; }
 };
 
+class AnimationClip;
 struct BlendTreeChild;
 struct MotionSample;
+struct Pose;
 
 struct Motion {
     enum class BlendType { None, Simple1D, Freeform2D };
@@ -38,6 +41,8 @@ struct Motion {
     float length = 1.0f;
     KeyedValue<Vector3> velocity;
     KeyedValue<float> turnRate;
+    // The clip's pose (none: the motion moves only the root).
+    std::shared_ptr<const AnimationClip> clip;
 
     // A blend tree: the float parameters (indices into the animator's parameters) and the children.
     BlendType blendType = BlendType::None;
@@ -56,6 +61,11 @@ struct Motion {
     RootDelta Integrate(std::span<const float> floats, const MotionSample& sample, float a, float b) const;
     // The weights of a tree's children for the current parameter values (they sum to 1).
     void Weights(std::span<const float> floats, std::span<float> out) const;
+    // The bones' pose at normalized time t within the cycle: the clip's, or the tree's children's mixed by
+    // their weights. Nothing is written when no clip is involved.
+    void SamplePose(std::span<const float> floats, float t, Pose& out) const;
+    // Whether the motion or any child names a clip.
+    bool HasClip() const;
 };
 
 struct BlendTreeChild {

@@ -1,7 +1,9 @@
 #include "engine/render/Mesh.h"
 
-#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/data/Field.h"
+#include "engine/data/ReadContext.h"
+#include "engine/data/ScalarCodecs.h"
 
 namespace engine {
 
@@ -17,6 +19,16 @@ void Mesh::SetNormals(std::vector<Vector3> normals) {
 
 void Mesh::SetUV(std::vector<Vector2> uv) {
     uv_ = std::move(uv);
+    ++version_;
+}
+
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+    boneWeights_ = std::move(weights);
+    ++version_;
+}
+
+void Mesh::SetBindposes(std::vector<Matrix4x4> bindposes) {
+    bindposes_ = std::move(bindposes);
     ++version_;
 }
 
@@ -115,16 +127,109 @@ void Mesh::Clear() {
     normals_.clear();
     uv_.clear();
     submeshes_.clear();
+    boneWeights_.clear();
+    bindposes_.clear();
     bounds_ = Bounds();
     ++version_;
 }
 
+namespace {
+
+bool ReadNumbers(const Json& data, float* out, size_t count, const std::string& expected,
+                 ReadContext& context) {
+    if (!data.is_array() || data.size() != count) {
+        context.Expected(expected, data);
+        return false;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        double d;
+        if (!ReadNumber(data[i], d)) {
+            auto at = context.EnterIndex(i);
+            context.Expected("a number", data[i]);
+            return false;
+        }
+        out[i] = static_cast<float>(d);
+    }
+    return true;
+}
+
+// {"center": [x, y, z], "size": [x, y, z]}.
+class BoundsCodec : public TypedCodec<Bounds> {
+public:
+    std::string Expected() const override { return "a box {\"center\": [x, y, z], \"size\": [x, y, z]}"; }
+    void ReadValue(const Json& data, Bounds& value, ReadContext& context) const override {
+        if (!data.is_object() || !data.contains("center") || !data.contains("size") || data.size() != 2)
+            return context.Expected(Expected(), data);
+        float center[3], size[3];
+        {
+            auto at = context.Enter("center");
+            if (!ReadNumbers(data["center"], center, 3, "a list of 3 numbers", context))
+                return;
+        }
+        {
+            auto at = context.Enter("size");
+            if (!ReadNumbers(data["size"], size, 3, "a list of 3 numbers", context))
+                return;
+        }
+        value = Bounds({center[0], center[1], center[2]}, {size[0], size[1], size[2]});
+    }
+    Json WriteValue(const Bounds& value, WriteContext&) const override {
+        const Vector3 size = value.size();
+        return Json{{"center",
+                     {WriteNumber(value.center.x), WriteNumber(value.center.y), WriteNumber(value.center.z)}},
+                    {"size", {WriteNumber(size.x), WriteNumber(size.y), WriteNumber(size.z)}}};
+    }
+};
+
+// Each matrix as its 16 numbers, column by column.
+class BindposesCodec : public TypedCodec<std::vector<Matrix4x4>> {
+public:
+    std::string Expected() const override { return "a list of matrices, each 16 numbers column by column"; }
+    void ReadValue(const Json& data, std::vector<Matrix4x4>& value, ReadContext& context) const override {
+        if (!data.is_array())
+            return context.Expected(Expected(), data);
+        std::vector<Matrix4x4> read(data.size());
+        for (size_t i = 0; i < data.size(); ++i) {
+            auto at = context.EnterIndex(i);
+            if (!ReadNumbers(data[i], read[i].m, 16, "a list of 16 numbers", context))
+                return;
+        }
+        value = std::move(read);
+    }
+    Json WriteValue(const std::vector<Matrix4x4>& value, WriteContext&) const override {
+        Json list = Json::array();
+        for (const Matrix4x4& m : value) {
+            Json numbers = Json::array();
+            for (float v : m.m)
+                numbers.push_back(WriteNumber(v));
+            list.push_back(std::move(numbers));
+        }
+        return list;
+    }
+};
+
+}  // namespace
+
+void BoneWeight::Describe(TypeBuilder<BoneWeight>& t) {
+    Field(t, "boneIndex0", &BoneWeight::boneIndex0);
+    Field(t, "boneIndex1", &BoneWeight::boneIndex1);
+    Field(t, "boneIndex2", &BoneWeight::boneIndex2);
+    Field(t, "boneIndex3", &BoneWeight::boneIndex3);
+    Field(t, "weight0", &BoneWeight::weight0);
+    Field(t, "weight1", &BoneWeight::weight1);
+    Field(t, "weight2", &BoneWeight::weight2);
+    Field(t, "weight3", &BoneWeight::weight3);
+}
+
+// Mesh files (Resources/<name>.json, {"type": "engine::Mesh", "fields": {...}}) hold these.
 void Mesh::Describe(TypeBuilder<Mesh>& t) {
-    t.Field(MakeField("vertices", &Mesh::vertices_));
-    t.Field(MakeField("normals", &Mesh::normals_));
-    t.Field(MakeField("uv", &Mesh::uv_));
-    t.Field(MakeField("submeshes", &Mesh::submeshes_));
-    t.Field(MakeField("bounds", &Mesh::bounds_));
+    Field(t, "vertices", &Mesh::vertices_);
+    Field(t, "normals", &Mesh::normals_);
+    Field(t, "uv", &Mesh::uv_);
+    Field(t, "submeshes", &Mesh::submeshes_);
+    Field(t, "bounds", &Mesh::bounds_, std::make_shared<BoundsCodec>());
+    Field(t, "boneWeights", &Mesh::boneWeights_);
+    Field(t, "bindposes", &Mesh::bindposes_, std::make_shared<BindposesCodec>());
 }
 
 }  // namespace engine

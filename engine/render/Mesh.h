@@ -1,6 +1,7 @@
 // Mesh: vertices with normals and texture coordinates, and triangles in one or more sub-meshes (one per
-// material). Vertices can be read and written at run time (deformation); every change bumps version() so a
-// viewer knows when to upload again. Front faces wind clockwise seen from the front: the normal of triangle
+// material); a skinned mesh adds each vertex's bone weights and each bone's bind pose. Vertices can be read
+// and written at run time (deformation); every change bumps version() so a viewer knows when to upload
+// again. Front faces wind clockwise seen from the front: the normal of triangle
 // (a, b, c) is Cross(b - a, c - a).
 #pragma once
 
@@ -11,10 +12,20 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
+
+// The bones that move one vertex of a skinned mesh (indices into the renderer's bones) and how much each
+// counts; the weights of a vertex sum to 1.
+struct BoneWeight {
+    int boneIndex0 = 0, boneIndex1 = 0, boneIndex2 = 0, boneIndex3 = 0;
+    float weight0 = 0.0f, weight1 = 0.0f, weight2 = 0.0f, weight3 = 0.0f;
+
+    static void Describe(TypeBuilder<BoneWeight>& t);
+};
 
 class Mesh : public Object {
 public:
@@ -41,6 +52,14 @@ public:
     const std::vector<int>& GetTriangles(int submesh) const;
     int subMeshCount() const { return static_cast<int>(submeshes_.size()); }
     void SetSubMeshCount(int count);
+
+    // Skinning: one weight record per vertex, and per bone the matrix from the mesh's space into the bone's
+    // at the bind pose. A renderer with bones bends a mesh that has both.
+    const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
+    void SetBoneWeights(std::vector<BoneWeight> weights);
+    const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
+    void SetBindposes(std::vector<Matrix4x4> bindposes);
+    bool isSkinned() const { return !boneWeights_.empty() && boneWeights_.size() == vertices_.size(); }
 
     const Bounds& bounds() const { return bounds_; }
     void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
@@ -69,6 +88,8 @@ private:
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;
     std::vector<std::vector<int>> submeshes_;
+    std::vector<BoneWeight> boneWeights_;
+    std::vector<Matrix4x4> bindposes_;
     Bounds bounds_;
     bool dynamic_ = false;
     unsigned long long version_ = 0;

@@ -29,19 +29,34 @@
 namespace engine {
 namespace {
 
+// A skinned mesh's vertex takes the weighted sum of its bones' matrices (each bone's world matrix times its
+// bind pose) in place of the model matrix.
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 boneIndices;
+layout(location = 3) in vec4 boneWeights;
 uniform mat4 model;
 uniform mat4 viewProjection;
+uniform int skinned;
+uniform mat4 bones[32];
 out vec3 worldNormal;
 out vec3 worldPosition;
 void main() {
-    vec4 world = model * vec4(position, 1.0);
+    mat4 m = model;
+    if (skinned == 1) {
+        m = boneWeights.x * bones[int(boneIndices.x)] + boneWeights.y * bones[int(boneIndices.y)] +
+            boneWeights.z * bones[int(boneIndices.z)] + boneWeights.w * bones[int(boneIndices.w)];
+    }
+    vec4 world = m * vec4(position, 1.0);
     worldPosition = world.xyz;
-    worldNormal = mat3(model) * normal;
+    worldNormal = mat3(m) * normal;
     gl_Position = viewProjection * world;
 })";
+
+// The bones a skinned draw can take (the uniform array above; 32 matrices keep within the 1024 uniform
+// components every OpenGL 3.3 driver offers).
+constexpr int kMaxBones = 32;
 
 const char* kMeshFragment = R"(#version 330 core
 in vec3 worldNormal;
@@ -139,8 +154,12 @@ GLuint Link(const char* vertex, const char* fragment, std::string& error) {
 }
 
 struct GpuMesh {
-    GLuint vao = 0, vbo = 0, ebo = 0;
-    GLsizei indexCount = 0;
+    GLuint vao = 0, vbo = 0, ebo = 0, skinVbo = 0;
+    // Each sub-mesh's first index and index count, drawn with the renderer's material of its slot.
+    std::vector<std::pair<GLsizei, GLsizei>> submeshes;
+    bool skinned = false;
+    // Indices or bone indices that point past what the mesh has: the mesh is not drawn.
+    bool broken = false;
     unsigned long long version = ~0ull;
 };
 
@@ -169,6 +188,8 @@ struct SceneRenderer::Impl {
             glDeleteVertexArrays(1, &gpu.vao);
             glDeleteBuffers(1, &gpu.vbo);
             glDeleteBuffers(1, &gpu.ebo);
+            if (gpu.skinVbo)
+                glDeleteBuffers(1, &gpu.skinVbo);
         }
         for (auto& [key, t] : texts)
             glDeleteTextures(1, &t.texture);
@@ -202,9 +223,16 @@ struct SceneRenderer::Impl {
             data.insert(data.end(), {v[i].x, v[i].y, v[i].z, normal.x, normal.y, normal.z});
         }
         std::vector<unsigned int> indices;
-        for (int s = 0; s < mesh.subMeshCount(); ++s)
-            for (int i : mesh.GetTriangles(s))
+        gpu.submeshes.clear();
+        gpu.broken = false;
+        for (int s = 0; s < mesh.subMeshCount(); ++s) {
+            const auto first = static_cast<GLsizei>(indices.size());
+            for (int i : mesh.GetTriangles(s)) {
+                gpu.broken = gpu.broken || i < 0 || static_cast<size_t>(i) >= v.size();
                 indices.push_back(static_cast<unsigned int>(i));
+            }
+            gpu.submeshes.emplace_back(first, static_cast<GLsizei>(indices.size()) - first);
+        }
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
@@ -217,7 +245,32 @@ struct SceneRenderer::Impl {
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
                               reinterpret_cast<void*>(3 * sizeof(float)));
-        gpu.indexCount = static_cast<GLsizei>(indices.size());
+        gpu.skinned = mesh.isSkinned();
+        if (gpu.skinned) {
+            // Bone indices as floats beside their weights: eight numbers a vertex.
+            std::vector<float> skin;
+            skin.reserve(v.size() * 8);
+            for (const BoneWeight& w : mesh.boneWeights()) {
+                for (int b : {w.boneIndex0, w.boneIndex1, w.boneIndex2, w.boneIndex3})
+                    gpu.broken = gpu.broken || b < 0 || b >= kMaxBones;
+                skin.insert(skin.end(), {static_cast<float>(w.boneIndex0), static_cast<float>(w.boneIndex1),
+                                         static_cast<float>(w.boneIndex2), static_cast<float>(w.boneIndex3),
+                                         w.weight0, w.weight1, w.weight2, w.weight3});
+            }
+            if (!gpu.skinVbo)
+                glGenBuffers(1, &gpu.skinVbo);
+            glBindBuffer(GL_ARRAY_BUFFER, gpu.skinVbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skin.size() * sizeof(float)), skin.data(),
+                         GL_STATIC_DRAW);
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+            glEnableVertexAttribArray(3);
+            glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                                  reinterpret_cast<void*>(4 * sizeof(float)));
+        } else {
+            glDisableVertexAttribArray(2);
+            glDisableVertexAttribArray(3);
+        }
         gpu.version = mesh.version();
         return gpu;
     }
@@ -366,25 +419,82 @@ struct SceneRenderer::Impl {
         glUniform3f(glGetUniformLocation(meshProgram, "fogColor"), 0.78f, 0.86f, 0.93f);
         GLint modelLocation = glGetUniformLocation(meshProgram, "model");
         GLint colorLocation = glGetUniformLocation(meshProgram, "color");
-        for (Renderer* renderer : render->renderers()) {
+        GLint skinnedLocation = glGetUniformLocation(meshProgram, "skinned");
+        GLint bonesLocation = glGetUniformLocation(meshProgram, "bones");
+        std::vector<float> palette;
+        // Opaque sub-meshes first, then the see-through ones (a material colour's alpha below 1) blended over
+        // them without writing depth.
+        bool anyTransparent = false;
+        auto draw = [&](Renderer* renderer, bool transparentPass) {
             if (!IsAlive(renderer) || !renderer->enabled() || !renderer->gameObject()->activeInHierarchy())
-                continue;
+                return;
             const Mesh* mesh = nullptr;
-            if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer)) {
-                mesh = skinned->sharedMesh().get();
+            auto* skinnedRenderer = dynamic_cast<SkinnedMeshRenderer*>(renderer);
+            if (skinnedRenderer) {
+                mesh = skinnedRenderer->sharedMesh().get();
             } else if (dynamic_cast<MeshRenderer*>(renderer)) {
                 if (auto* filter = renderer->GetComponent<MeshFilter>())
                     mesh = filter->sharedMesh().get();
             }
             if (!mesh || mesh->vertexCount() == 0)
-                continue;
+                return;
             GpuMesh& gpu = Upload(*mesh);
-            auto material = renderer->sharedMaterial();
-            Color color = material ? material->color() : Color(0.8f, 0.8f, 0.8f, 1.0f);
+            if (gpu.broken)
+                return;
+            const auto& materials = renderer->sharedMaterials();
+            auto colorOf = [&](size_t submesh) {
+                // A sub-mesh past the last material takes the last one.
+                const Material* material =
+                    materials.empty() ? nullptr : materials[std::min(submesh, materials.size() - 1)].get();
+                return material ? material->color() : Color(0.8f, 0.8f, 0.8f, 1.0f);
+            };
+            bool drawsHere = false;
+            for (size_t sub = 0; sub < gpu.submeshes.size(); ++sub) {
+                const bool transparent = colorOf(sub).a < 0.99f;
+                anyTransparent = anyTransparent || transparent;
+                drawsHere = drawsHere || transparent == transparentPass;
+            }
+            if (!drawsHere)
+                return;
+            const bool skin = gpu.skinned && skinnedRenderer && !skinnedRenderer->bones().empty();
             glUniformMatrix4fv(modelLocation, 1, GL_FALSE, renderer->transform()->localToWorldMatrix().m);
-            glUniform4f(colorLocation, color.r, color.g, color.b, color.a);
+            glUniform1i(skinnedLocation, skin ? 1 : 0);
+            if (skin) {
+                // A bone that is gone (or missing from the list) holds its part where the renderer stands.
+                const auto& bones = skinnedRenderer->bones();
+                const auto& bindposes = mesh->bindposes();
+                const Matrix4x4 fallback = renderer->transform()->localToWorldMatrix();
+                palette.assign(static_cast<size_t>(kMaxBones) * 16, 0.0f);
+                for (size_t b = 0; b < static_cast<size_t>(kMaxBones); ++b) {
+                    const Transform* bone = b < bones.size() ? bones[b].get() : nullptr;
+                    Matrix4x4 m = bone ? bone->localToWorldMatrix() : fallback;
+                    if (b < bindposes.size())
+                        m = m * bindposes[b];
+                    std::copy(m.m, m.m + 16, palette.begin() + static_cast<std::ptrdiff_t>(b * 16));
+                }
+                glUniformMatrix4fv(bonesLocation, kMaxBones, GL_FALSE, palette.data());
+            }
             glBindVertexArray(gpu.vao);
-            glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+            for (size_t sub = 0; sub < gpu.submeshes.size(); ++sub) {
+                const Color color = colorOf(sub);
+                if ((color.a < 0.99f) != transparentPass)
+                    continue;
+                glUniform4f(colorLocation, color.r, color.g, color.b, color.a);
+                glDrawElements(GL_TRIANGLES, gpu.submeshes[sub].second, GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(static_cast<size_t>(gpu.submeshes[sub].first) *
+                                                       sizeof(unsigned int)));
+            }
+        };
+        for (Renderer* renderer : render->renderers())
+            draw(renderer, false);
+        if (anyTransparent) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            for (Renderer* renderer : render->renderers())
+                draw(renderer, true);
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
         }
     }
 

@@ -137,15 +137,19 @@ TEST_F(RagdollTest, AFallenCharacterStandsUpFromTheSideItLiesOn) {
         EXPECT_EQ(root->up(), Vector3::up);
         EXPECT_GT(Vector3::Dot(root->forward(), Vector3::forward), 0.9f) << c.back;
         EXPECT_TRUE(ragdoll->Ragdolled() && ragdoll->StandingUp());
-        // Blended back into the animated pose, then the stand-up plays out.
+        // Blended back into the animated pose: the hips where the stand-up has them, low, on the way up.
         Step(0.02f, 30);
         EXPECT_EQ(ragdoll->State(), RagdollState::animated);
-        EXPECT_NEAR(Vector3::Distance(ragdoll->HipsTransform()->position(),
-                                      root->position() + Vector3(0, game::CharacterTemplates::HipsHeight, 0)),
-                    0.0f, 0.01f);
+        const float rising = ragdoll->HipsTransform()->position().y - root->position().y;
+        EXPECT_GT(rising, 0.05f) << c.back;
+        EXPECT_LT(rising, game::CharacterTemplates::HipsHeight - 0.3f) << c.back;
         EXPECT_TRUE(ragdoll->Ragdolled());
         EXPECT_EQ(done, 0);
         Step(0.02f, 100);
+        // Standing: the hips over the root at their standing height.
+        EXPECT_NEAR(Vector3::Distance(ragdoll->HipsTransform()->position(),
+                                      root->position() + Vector3(0, game::CharacterTemplates::HipsHeight, 0)),
+                    0.0f, 0.01f);
         EXPECT_FALSE(ragdoll->Ragdolled());
         EXPECT_TRUE(facade->GroundedState().Running());
         EXPECT_EQ(done, 1);

@@ -1,5 +1,6 @@
 // The sedan template from content: it loads, settles on its wheels, drives and stops through the
-// driving call on flat ground, and takes the player's pedal once its mode is Player.
+// driving call on flat ground, takes the player's pedal once its mode is Player, and its drawn wheels turn
+// and steer with the wheel colliders.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -7,6 +8,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/touch/TouchInput.h"
 #include "game/GameTypes.h"
+#include "game/core/services/Tags.h"
 #include "game/core/settings/SettingsManager.h"
 #include "tests/game/traffic/CarScene.h"
 
@@ -78,6 +80,46 @@ TEST_F(SedanTemplateTest, InPlayerModeTheForwardButtonDrivesTheSedan) {
     Seconds(2);
     EXPECT_GT(ForwardSpeed(), 3.0f);
     EXPECT_EQ(controller->AccelInput(), 1.0f);
+}
+
+TEST_F(SedanTemplateTest, TheDrawnWheelsRollOnTheGroundAndTheFrontOnesSteer) {
+    // The wheels are drawn turning near the camera.
+    GameObject* camera = Make("Main Camera");
+    camera->SetTag(Tags::MainCamera);
+    camera->transform()->SetPosition({0, 2, -8});
+    MakeGround();
+    Spawn();
+    Seconds(1);
+    ASSERT_EQ(controller->m_WheelMeshes.size(), 4u);
+    const char* names[] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
+    for (size_t i = 0; i < 4; ++i) {
+        ASSERT_EQ(controller->m_WheelMeshes[i].get(),
+                  car->transform()->Find(std::string("Look/Wheels/") + names[i])->gameObject())
+            << names[i];
+        // The tyre stands on the ground.
+        EXPECT_NEAR(controller->m_WheelMeshes[i]->transform()->position().y, 0.35f, 0.03f) << names[i];
+    }
+    for (int i = 0; i < 50; ++i) {
+        controller->Move(1, 1, 0, 0);
+        Step(kStep);
+    }
+    // The heading of a wheel's axle in the car: rolling turns the wheel about it, steering turns it.
+    auto heading = [&](size_t wheel) {
+        const Vector3 axle = car->transform()->InverseTransformDirection(
+            controller->m_WheelMeshes[wheel]->transform()->right());
+        return std::atan2(-axle.z, axle.x) * Mathf::Rad2Deg;
+    };
+    // Full right: the front wheels turn by the steering angle, the rear ones stay straight.
+    EXPECT_NEAR(heading(0), controller->m_MaximumSteerAngle, 3.0f);
+    EXPECT_NEAR(heading(1), controller->m_MaximumSteerAngle, 3.0f);
+    EXPECT_NEAR(heading(2), 0.0f, 1.0f);
+    // Rolling: a rear wheel turns about its axle from one step to the next.
+    const Quaternion before = controller->m_WheelMeshes[2]->transform()->rotation();
+    controller->Move(1, 1, 0, 0);
+    Step(kStep);
+    const float turned = Quaternion::Angle(before, controller->m_WheelMeshes[2]->transform()->rotation());
+    EXPECT_GT(turned, 2.0f);
+    EXPECT_LT(turned, 60.0f);
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+// The look's content: the generator makes the same files every time and the shipped ones are current; the
+// human controller poses the figure in every state with clips that load and loop without a jump; the
+// figure mesh is skinned to the rig's bones; the car looks carry wheels and doors where the cars need them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/anim/Anim.h"
+#include "engine/core/Log.h"
+#include "engine/data/ContentRoot.h"
+#include "engine/render/Mesh.h"
+#include "tools/lookgen/FigureMesh.h"
+#include "tools/lookgen/LookGenerator.h"
+#include "tools/lookgen/Looks.h"
+
+namespace {
+
+using lookgen::LookGenerator;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(LookGenerator, TheSameFilesEveryTimeAndTheShippedContentIsCurrent) {
+    const auto first = LookGenerator::Generate();
+    const auto second = LookGenerator::Generate();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].path, second[i].path);
+        EXPECT_TRUE(first[i].text == second[i].text) << first[i].path << " differs between two runs";
+        EXPECT_TRUE(ReadFile(engine::ContentRoot() / first[i].path) == first[i].text)
+            << "content/" << first[i].path << " is not what the generator makes now; run "
+            << "build/release/tools/lookgen/lookgen to make it again";
+    }
+}
+
+// Every state's motion and every child of its blend trees.
+template <typename F>
+void EachMotion(const engine::Motion& motion, const std::string& where, F&& visit) {
+    visit(motion, where);
+    for (size_t i = 0; i < motion.children.size(); ++i)
+        EachMotion(motion.children[i].motion, where + " child " + std::to_string(i), visit);
+}
+
+TEST(HumanClips, EveryStatePosesTheFigureAndLoopingClipsEndWhereTheyStart) {
+    engine::LogCapture log;
+    auto controller = engine::AnimatorController::LoadResource(engine::ContentRoot(), "Animators/Human");
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(log.Messages(engine::LogType::Error).empty());
+    for (const auto& layer : controller->layers()) {
+        for (const auto& state : layer.states) {
+            // The rest pose, arms out sideways, is the one state without a clip.
+            EXPECT_EQ(state.motion.HasClip(), state.name != "tpose") << state.fullPath;
+            if (!state.loop)
+                continue;
+            EachMotion(state.motion, state.fullPath, [](const engine::Motion& m, const std::string& where) {
+                if (!m.clip)
+                    return;
+                engine::Pose start, end;
+                m.clip->Sample(0.0f, start);
+                m.clip->Sample(1.0f, end);
+                for (int b = 0; b < engine::Pose::kBones; ++b)
+                    EXPECT_TRUE(start.rotations[b] == end.rotations[b])
+                        << where << ": "
+                        << engine::HumanBodyBonesName(static_cast<engine::HumanBodyBones>(b));
+                EXPECT_LT(engine::Vector3::Distance(start.hipsOffset, end.hipsOffset), 1e-4f) << where;
+            });
+        }
+    }
+}
+
+TEST(FigureMesh, EveryVertexFollowsOneBoneOfTheRigInOneOfFourMaterials) {
+    for (const auto& style : lookgen::FigureStyles()) {
+        auto mesh = lookgen::BuildFigureMesh(style);
+        SCOPED_TRACE(style.name);
+        ASSERT_TRUE(mesh->isSkinned());
+        EXPECT_EQ(mesh->subMeshCount(), 4);
+        EXPECT_EQ(mesh->bindposes().size(), lookgen::FigureBonePaths().size());
+        std::vector<int> verticesPerBone(lookgen::FigureBonePaths().size());
+        for (const auto& w : mesh->boneWeights()) {
+            ASSERT_GE(w.boneIndex0, 0);
+            ASSERT_LT(w.boneIndex0, static_cast<int>(verticesPerBone.size()));
+            EXPECT_FLOAT_EQ(w.weight0, 1.0f);
+            ++verticesPerBone[static_cast<size_t>(w.boneIndex0)];
+        }
+        // A limb for every bone: nothing of the rig goes undrawn.
+        for (size_t b = 0; b < verticesPerBone.size(); ++b)
+            EXPECT_GT(verticesPerBone[b], 0) << lookgen::FigureBonePaths()[b];
+    }
+}
+
+// A node of a look by its path ("Wheels/FrontLeft").
+const lookgen::LookNode* Find(const lookgen::LookNode& root, const std::string& path) {
+    const lookgen::LookNode* node = &root;
+    std::stringstream parts(path);
+    std::string part;
+    while (node && std::getline(parts, part, '/')) {
+        const lookgen::LookNode* next = nullptr;
+        for (const auto& child : node->children)
+            if (child.name == part)
+                next = &child;
+        node = next;
+    }
+    return node;
+}
+
+TEST(CarLooks, EveryCarHasTurningWheelsAndDoorsAsPivots) {
+    int cars = 0;
+    for (const auto& [name, root] : lookgen::Looks()) {
+        if (name.rfind("Vehicles/", 0) != 0)
+            continue;
+        ++cars;
+        SCOPED_TRACE(name);
+        for (const char* path : {"Wheels/FrontLeft", "Wheels/FrontRight", "Wheels/RearLeft",
+                                 "Wheels/RearRight", "LeftDoor", "RightDoor"}) {
+            const lookgen::LookNode* pivot = Find(root, path);
+            ASSERT_NE(pivot, nullptr) << path;
+            // The game turns the pivot; its shapes hang below it, so the pivot itself stays unscaled.
+            EXPECT_TRUE(pivot->shape.empty()) << path;
+            EXPECT_EQ(pivot->scale, engine::Vector3::one) << path;
+            EXPECT_FALSE(pivot->children.empty()) << path;
+        }
+        // The right side mirrors the left.
+        EXPECT_EQ(Find(root, "Wheels/FrontRight")->position.x, -Find(root, "Wheels/FrontLeft")->position.x);
+    }
+    EXPECT_EQ(cars, 4);
+}
+
+}  // namespace

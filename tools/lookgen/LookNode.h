@@ -1,0 +1,31 @@
+// LookNode: a drawn part of a look template (a built-in shape in a palette colour, or an empty pivot that
+// its children turn with), and the template file of a tree of them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+namespace lookgen {
+
+struct LookNode {
+    std::string name;
+    engine::Vector3 position;
+    engine::Vector3 rotation;  // Euler degrees
+    engine::Vector3 scale = engine::Vector3::one;
+    std::string shape;  // "Cube", "Cylinder", "Sphere", "Capsule" (built-in meshes); empty for a pivot
+    std::string paint;  // a palette colour (Palette.h)
+    std::vector<LookNode> children;
+
+    // Adds a child and returns it, for building a subtree in place.
+    LookNode& Add(LookNode child) {
+        children.push_back(std::move(child));
+        return children.back();
+    }
+};
+
+// {"root": ...}: the template file; shapes are drawn with the palette's materials.
+std::string TemplateText(const LookNode& root);
+
+}  // namespace lookgen

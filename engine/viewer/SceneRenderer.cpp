@@ -442,14 +442,19 @@ struct SceneRenderer::Impl {
             if (gpu.broken)
                 return;
             const auto& materials = renderer->sharedMaterials();
-            auto colorOf = [&](size_t submesh) {
-                // A sub-mesh past the last material takes the last one.
+            // Draw i: sub-mesh i in material i. Sub-meshes past the last material take the last one;
+            // Materials past the last sub-mesh draw it again, over itself (an overlay).
+            const size_t draws = std::max(gpu.submeshes.size(), materials.size());
+            auto colorOf = [&](size_t i) {
                 const Material* material =
-                    materials.empty() ? nullptr : materials[std::min(submesh, materials.size() - 1)].get();
+                    materials.empty() ? nullptr : materials[std::min(i, materials.size() - 1)].get();
                 return material ? material->color() : Color(0.8f, 0.8f, 0.8f, 1.0f);
             };
+            auto submeshOf = [&](size_t i) { return gpu.submeshes[std::min(i, gpu.submeshes.size() - 1)]; };
+            if (gpu.submeshes.empty())
+                return;
             bool drawsHere = false;
-            for (size_t sub = 0; sub < gpu.submeshes.size(); ++sub) {
+            for (size_t sub = 0; sub < draws; ++sub) {
                 const bool transparent = colorOf(sub).a < 0.99f;
                 anyTransparent = anyTransparent || transparent;
                 drawsHere = drawsHere || transparent == transparentPass;
@@ -475,15 +480,18 @@ struct SceneRenderer::Impl {
                 glUniformMatrix4fv(bonesLocation, kMaxBones, GL_FALSE, palette.data());
             }
             glBindVertexArray(gpu.vao);
-            for (size_t sub = 0; sub < gpu.submeshes.size(); ++sub) {
+            for (size_t sub = 0; sub < draws; ++sub) {
                 const Color color = colorOf(sub);
                 if ((color.a < 0.99f) != transparentPass)
                     continue;
+                const auto [first, count] = submeshOf(sub);
                 glUniform4f(colorLocation, color.r, color.g, color.b, color.a);
-                glDrawElements(GL_TRIANGLES, gpu.submeshes[sub].second, GL_UNSIGNED_INT,
-                               reinterpret_cast<void*>(static_cast<size_t>(gpu.submeshes[sub].first) *
-                                                       sizeof(unsigned int)));
+                // An overlay lies on what it covers: it passes the depth test where that surface already is.
+                glDepthFunc(sub >= gpu.submeshes.size() ? GL_LEQUAL : GL_LESS);
+                glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(static_cast<size_t>(first) * sizeof(unsigned int)));
             }
+            glDepthFunc(GL_LESS);
         };
         for (Renderer* renderer : render->renderers())
             draw(renderer, false);

@@ -101,6 +101,8 @@ std::shared_ptr<engine::Mesh> BuildFigureMesh(const FigureStyle& style) {
         mesh.Add(b.center, b.size, static_cast<int>(b.material), static_cast<int>(b.bone));
     auto made = mesh.Finish(static_cast<int>(FigureBonePaths().size()));
     made->SetName(style.name);
+    // Bounds in the hips' space (the renderer's root bone) around the whole standing figure.
+    made->SetBounds(engine::Bounds({0, -0.1f, 0}, {1.4f, 2.0f, 0.8f}));
     return made;
 }
 

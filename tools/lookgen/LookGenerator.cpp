@@ -9,6 +9,7 @@
 #include "tools/lookgen/Looks.h"
 #include "tools/lookgen/MeshFile.h"
 #include "tools/lookgen/Palette.h"
+#include "tools/lookgen/SkeletonMesh.h"
 
 namespace lookgen {
 
@@ -19,6 +20,7 @@ std::vector<GeneratedFile> LookGenerator::Generate() {
     for (const FigureStyle& style : FigureStyles())
         files.push_back(
             {"Resources/Meshes/Figures/" + style.name + ".json", MeshFileText(*BuildFigureMesh(style))});
+    files.push_back({"Resources/Meshes/Figures/Skeleton.json", MeshFileText(*BuildSkeletonMesh())});
     for (const Paint& paint : Palette())
         files.push_back({"Resources/" + PaintAsset(paint.name) + ".json", MaterialText(paint.color)});
     files.push_back({std::string("Resources/") + kBurnedMaterial + ".json", MaterialText(BurnedColor())});

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Resources.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "game/GameTypes.h"
 #include "game/player/effects/ElectrifiedSkeletonEffect.h"
 #include "game/player/effects/MeshEffect.h"
@@ -28,7 +28,7 @@ TEST_F(SkeletonEffectsTest, ABurnedSkeletonsFlamesDieDownAndItsGlowEndsAfterTenS
     auto* effect = Skeleton("BurnedSkeleton")->GetComponent<game::RedSkeletonEffect>();
     ASSERT_NE(effect, nullptr);
     ParticleSystem* flames = effect->Fire[0].get();
-    auto* renderer = effect->EffectMesh->GetComponent<MeshRenderer>();
+    auto* renderer = effect->EffectMesh->GetComponent<Renderer>();
     ASSERT_EQ(renderer->sharedMaterials().size(), 2u);
     EXPECT_FLOAT_EQ(flames->main().startSize, 2.0f);
     EXPECT_FLOAT_EQ(effect->Fire[1]->main().startSize, 0.15f);
@@ -53,7 +53,7 @@ TEST_F(SkeletonEffectsTest, AGreenSkeletonKeepsItsLook) {
     EXPECT_TRUE(effect->IsAcid);
     EXPECT_TRUE(effect->End());
     StepTo(12.0f);
-    EXPECT_EQ(effect->EffectMesh->GetComponent<MeshRenderer>()->sharedMaterials().size(), 1u);
+    EXPECT_EQ(effect->EffectMesh->GetComponent<Renderer>()->sharedMaterials().size(), 1u);
 }
 
 TEST_F(SkeletonEffectsTest, AnElectrifiedSkeletonSparksForFiveSeconds) {

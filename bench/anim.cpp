@@ -1,12 +1,15 @@
 // The animation pass of a crowd: 500 animators with 4 layers each (a locomotion blend tree with events
 // and transitions on the base layer, three upper-body layers), as the cost per animator per frame; beside
-// the floor of a plain loop that only advances the same 2,000 layer clocks.
+// the floor of a plain loop that only advances the same 2,000 layer clocks. Then the same crowd as the
+// game has it: people with the human rig run by the shipped human controller, whose clips pose 16 bones.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "engine/anim/Anim.h"
 #include "engine/core/Engine.h"
+#include "engine/data/ContentRoot.h"
+#include "game/GameTypes.h"
 
 namespace {
 
@@ -120,6 +123,59 @@ void BM_AnimationPass(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AnimationPass)->Unit(benchmark::kMicrosecond);
+
+// People walking, running and standing: the human controller's locomotion tree poses their bones.
+void BM_PosedCrowd(benchmark::State& state) {
+    Debug::SetConsoleEnabled(false);
+    Runtime runtime;
+    runtime.MakeCurrent();
+    game::RegisterTypes();
+    auto controller = AnimatorController::LoadResource(ContentRoot(), "Animators/Human");
+    if (!controller) {
+        state.SkipWithError("the human controller did not load");
+        return;
+    }
+    const char* bones[][2] = {{"Armature", ""},
+                              {"Hips", "Armature"},
+                              {"Spine", "Armature/Hips"},
+                              {"Chest", "Armature/Hips/Spine"},
+                              {"Head", "Armature/Hips/Spine/Chest"},
+                              {"LeftUpperArm", "Armature/Hips/Spine/Chest"},
+                              {"LeftLowerArm", "Armature/Hips/Spine/Chest/LeftUpperArm"},
+                              {"LeftHand", "Armature/Hips/Spine/Chest/LeftUpperArm/LeftLowerArm"},
+                              {"RightUpperArm", "Armature/Hips/Spine/Chest"},
+                              {"RightLowerArm", "Armature/Hips/Spine/Chest/RightUpperArm"},
+                              {"RightHand", "Armature/Hips/Spine/Chest/RightUpperArm/RightLowerArm"},
+                              {"LeftUpperLeg", "Armature/Hips"},
+                              {"LeftLowerLeg", "Armature/Hips/LeftUpperLeg"},
+                              {"LeftFoot", "Armature/Hips/LeftUpperLeg/LeftLowerLeg"},
+                              {"RightUpperLeg", "Armature/Hips"},
+                              {"RightLowerLeg", "Armature/Hips/RightUpperLeg"},
+                              {"RightFoot", "Armature/Hips/RightUpperLeg/RightLowerLeg"}};
+    std::vector<Animator*> animators;
+    for (int i = 0; i < kAnimators; ++i) {
+        GameObject* o = GameObject::Create("person");
+        for (const auto& [name, parent] : bones) {
+            GameObject* bone = GameObject::Create(name);
+            bone->transform()->SetParent(*parent ? o->transform()->Find(parent) : o->transform(), false);
+        }
+        auto* a = o->AddComponent<Animator>();
+        a->SetRuntimeAnimatorController(controller);
+        animators.push_back(a);
+    }
+    AnimatorSystem& system = runtime.activeScene().System<AnimatorSystem>();
+    const int forward = Animator::StringToHash("Forward");
+    for (int i = 0; i < kAnimators; ++i)
+        animators[static_cast<size_t>(i)]->SetFloat(forward, (i % 5) * 0.5f);
+    for (auto _ : state) {
+        system.Animate(kFrame);
+        benchmark::ClobberMemory();
+    }
+    state.counters["per_animator"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kAnimators,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PosedCrowd)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same number of layer clocks advanced in a plain loop.
 void BM_PlainClockLoop(benchmark::State& state) {

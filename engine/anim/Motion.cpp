@@ -132,6 +132,10 @@ void Motion::SamplePose(std::span<const float> floats, float t, Pose& out) const
         return;
     std::array<float, kMaxChildren> weights{};
     Weights(floats, weights);
+    // Often one child has all the weight (a parameter on a threshold): it is the pose.
+    for (size_t i = 0; i < children.size(); ++i)
+        if (weights[i] >= 1.0f)
+            return children[i].motion.SamplePose(floats, t, out);
     PoseMixer mixer;
     float total = 0.0f;
     for (size_t i = 0; i < children.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "engine/anim/Pose.h"
 
+#include <bit>
+
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -18,9 +20,10 @@ void Layer(Pose& pose, const Pose& layer, float w, std::uint64_t mask, Rotate&& 
     if (w <= 0.0f)
         return;
     const std::uint64_t taken = layer.bones & mask;
-    for (int b = 0; b < Pose::kBones; ++b)
-        if (taken & Pose::Bit(b))
-            pose.rotations[b] = rotate(pose.rotations[b], layer.rotations[b], w);
+    for (std::uint64_t m = taken; m; m &= m - 1) {
+        const int b = std::countr_zero(m);
+        pose.rotations[b] = rotate(pose.rotations[b], layer.rotations[b], w);
+    }
     pose.bones |= taken;
     if (layer.hasHipsOffset && (mask & Pose::Bit(static_cast<int>(HumanBodyBones::Hips)))) {
         pose.hipsOffset = move(pose.hipsOffset, layer.hipsOffset, w);
@@ -33,9 +36,8 @@ void Layer(Pose& pose, const Pose& layer, float w, std::uint64_t mask, Rotate&& 
 void Pose::BlendTowards(const Pose& other, float w) {
     w = Mathf::Clamp01(w);
     const std::uint64_t both = bones | other.bones;
-    for (int b = 0; b < kBones; ++b) {
-        if (!(both & Bit(b)))
-            continue;
+    for (std::uint64_t m = both; m; m &= m - 1) {
+        const int b = std::countr_zero(m);
         rotations[b] = Quaternion::Slerp(rotations[b], other.rotations[b], w);
     }
     bones = both;
@@ -64,9 +66,8 @@ void Pose::Add(const Pose& layer, float w, std::uint64_t mask) {
 void PoseMixer::Add(const Pose& pose, float weight) {
     if (weight <= 0.0f)
         return;
-    for (int b = 0; b < Pose::kBones; ++b) {
-        if (!pose.Holds(b))
-            continue;
+    for (std::uint64_t m = pose.bones; m; m &= m - 1) {
+        const int b = std::countr_zero(m);
         const Quaternion q = Aligned(pose.rotations[b], Quaternion::identity);
         Quaternion& s = sums_[b];
         s = Quaternion(s.x + q.x * weight, s.y + q.y * weight, s.z + q.z * weight, s.w + q.w * weight);
@@ -82,9 +83,8 @@ void PoseMixer::Add(const Pose& pose, float weight) {
 void PoseMixer::Finish(Pose& out, float total) const {
     out = Pose();
     out.bones = bones_;
-    for (int b = 0; b < Pose::kBones; ++b) {
-        if (!(bones_ & Pose::Bit(b)))
-            continue;
+    for (std::uint64_t m = bones_; m; m &= m - 1) {
+        const int b = std::countr_zero(m);
         // The children that do not hold the bone pull it towards the rest pose.
         const float rest = Mathf::Max(0.0f, total - weights_[b]);
         const Quaternion& s = sums_[b];

@@ -240,6 +240,27 @@ GameObject* ContentLibrary::LoadTemplate(const std::string& name, LoadReport* re
     return finish();
 }
 
+bool ContentLibrary::AddTemplate(const std::string& name, GameObject* root) {
+    if (!root || templates_.count(name))
+        return false;
+    Entry& entry = templates_[name];
+    entry.object = root;
+    entry.state = State::Ready;
+    templateNames_[root] = name;
+    return true;
+}
+
+bool ContentLibrary::AddSharedAsset(const std::string& name, std::shared_ptr<Object> asset) {
+    if (!asset || assets_.count(name))
+        return false;
+    Entry& entry = assets_[name];
+    entry.object = asset.get();
+    entry.owned = std::move(asset);
+    entry.state = State::Ready;
+    assetNames_[entry.object] = name;
+    return true;
+}
+
 std::string ContentLibrary::AssetName(const Object* asset) const {
     auto it = assetNames_.find(asset);
     return it == assetNames_.end() ? std::string() : it->second;

@@ -55,6 +55,11 @@ public:
     ScriptableObject* LoadAsset(const std::string& name, LoadReport* report = nullptr);
     TextAsset* LoadText(const std::string& name, LoadReport* report = nullptr);
     GameObject* LoadTemplate(const std::string& name, LoadReport* report = nullptr);
+    // Keep an object made in code under a name, as if it had been read from that file: a tool that writes
+    // a template or an asset and refers to it by name in the same run. A name already taken keeps its
+    // object; false then.
+    bool AddTemplate(const std::string& name, GameObject* root);
+    bool AddSharedAsset(const std::string& name, std::shared_ptr<Object> asset);
     // True while the template's objects are being made (a template that would contain itself).
     bool TemplateInProgress(const std::string& name) const { return building_.count(name) > 0; }
 

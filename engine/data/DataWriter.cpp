@@ -51,7 +51,9 @@ void DataWriter::IndexPaths(const GameObject& object, const std::string& parentP
 }
 
 Json DataWriter::WriteObject(const GameObject& object, const std::string& pointer) {
-    Json entry = {{"name", object.name()}};
+    auto instance = instances_.find(&object);
+    Json entry = instance == instances_.end() ? Json{{"name", object.name()}}
+                                              : Json{{"template", instance->second}, {"name", object.name()}};
     if (object.tag() != "Untagged")
         entry["tag"] = object.tag();
     if (object.layer() != 0) {
@@ -74,6 +76,8 @@ Json DataWriter::WriteObject(const GameObject& object, const std::string& pointe
         transform["scale"] = Vector3Codec().WriteValue(t.localScale(), *this);
     if (!transform.empty())
         entry["transform"] = std::move(transform);
+    if (instance != instances_.end())
+        return entry;
 
     Json components = Json::array();
     for (const auto& c : object.components()) {
@@ -111,11 +115,12 @@ Json DataWriter::Reference(const Object* target) {
             return {{"asset", name}};
         if (std::string name = library_->SharedName(target); name.rfind("builtin:", 0) == 0)
             return {{"builtin", name.substr(8)}};
-        if (object)
-            if (std::string name = library_->TemplateName(object); !name.empty())
-                return {{"template", name}};
     }
     auto path = object ? paths_.find(object) : paths_.end();
+    // A loaded template is named, unless it is what is being written (its references stay inside it).
+    if (library_ && object && path == paths_.end())
+        if (std::string name = library_->TemplateName(object); !name.empty())
+            return {{"template", name}};
     if (path == paths_.end()) {
         report_.Add({label_, "", "", "",
                      "cannot name " + DescribeTarget(target) + " (not among the written objects)"});

@@ -29,6 +29,12 @@ public:
     // {"type": ..., "fields": {...}}: an asset file.
     Json WriteAsset(const ScriptableObject& asset);
 
+    // Writes the object as an instance of the named template: its name, active switch and pose, the rest
+    // being the template's (the object is a copy of it, changed at most in those).
+    void WriteAsInstance(const GameObject* copy, std::string templateName) {
+        instances_[copy] = std::move(templateName);
+    }
+
     const LoadReport& report() const { return report_; }
     Json Reference(const Object* target) override;
 
@@ -44,6 +50,7 @@ private:
     std::unordered_map<const GameObject*, std::string> paths_;
     std::unordered_map<const Component*, std::string> pointers_;  // where each component sits in the document
     std::unordered_map<const Component*, std::string> ids_;
+    std::unordered_map<const GameObject*, std::string> instances_;
 };
 
 }  // namespace engine

@@ -137,6 +137,7 @@ void Collider::OnDestroy() {
 
 void Collider::Describe(TypeBuilder<Collider>& t) {
     Field(t, "isTrigger", &Collider::isTrigger_);
+    Field(t, "material", &Collider::material_);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/data/Field.h"
+
 namespace engine {
 namespace {
 int Priority(PhysicMaterialCombine mode) {
@@ -27,6 +29,21 @@ void PhysicMaterial::SetStaticFriction(float value) {
 }
 void PhysicMaterial::SetBounciness(float value) {
     bounciness_ = std::clamp(value, 0.0f, 1.0f);
+}
+
+EnumNames<PhysicMaterialCombine> DescribeEnum(PhysicMaterialCombine) {
+    return {{PhysicMaterialCombine::Average, "Average"},
+            {PhysicMaterialCombine::Minimum, "Minimum"},
+            {PhysicMaterialCombine::Multiply, "Multiply"},
+            {PhysicMaterialCombine::Maximum, "Maximum"}};
+}
+
+void PhysicMaterial::Describe(TypeBuilder<PhysicMaterial>& t) {
+    Field(t, "dynamicFriction", &PhysicMaterial::dynamicFriction_);
+    Field(t, "staticFriction", &PhysicMaterial::staticFriction_);
+    Field(t, "bounciness", &PhysicMaterial::bounciness_);
+    Field(t, "frictionCombine", &PhysicMaterial::frictionCombine_);
+    Field(t, "bounceCombine", &PhysicMaterial::bounceCombine_);
 }
 
 const PhysicMaterial& PhysicMaterial::Default() {

@@ -1,21 +1,22 @@
 // PhysicMaterial: the friction and bounciness of a collider's surface. Colliders share a material through
-// a shared pointer; changes reach contacts made after them.
+// a shared pointer; changes reach contacts made after them. An asset: data names it by file
+// ({"asset": "Physics/Slippery"}, a Resources file of type engine::PhysicMaterial).
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "engine/core/Object.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 
-class PhysicMaterial {
+class PhysicMaterial : public Object {
 public:
     PhysicMaterial() = default;
-    explicit PhysicMaterial(std::string name) : name_(std::move(name)) {}
-
-    const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    explicit PhysicMaterial(std::string name) { SetName(std::move(name)); }
+    PhysicMaterial(const PhysicMaterial&) = default;
     // Friction while sliding, 0..1 (the simulation uses one coefficient: this one).
     float dynamicFriction() const { return dynamicFriction_; }
     void SetDynamicFriction(float value);
@@ -35,8 +36,9 @@ public:
     // The value two touching materials use, by the mode that wins.
     static float Combine(float a, PhysicMaterialCombine modeA, float b, PhysicMaterialCombine modeB);
 
+    static void Describe(TypeBuilder<PhysicMaterial>& t);
+
 private:
-    std::string name_;
     float dynamicFriction_ = 0.6f;
     float staticFriction_ = 0.6f;
     float bounciness_ = 0.0f;

@@ -68,5 +68,6 @@ enum class PhysicMaterialCombine {
     Multiply = 1,
     Maximum = 3,
 };
+EnumNames<PhysicMaterialCombine> DescribeEnum(PhysicMaterialCombine);
 
 }  // namespace engine

@@ -11,6 +11,7 @@ void RegisterPhysicsTypes() {
     TypeOf<FixedJoint>();
     TypeOf<HingeJoint>();
     TypeOf<MeshCollider>();
+    TypeOf<PhysicMaterial>();
     TypeOf<Rigidbody>();
     TypeOf<SphereCollider>();
     TypeOf<SpringJoint>();

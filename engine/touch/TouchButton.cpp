@@ -10,6 +10,7 @@ void TouchButton::Describe(TypeBuilder<TouchButton>& t) {
     Field(t, "pressedSprite", &TouchButton::pressedSprite_);
     Field(t, "normalColor", &TouchButton::normalColor_);
     Field(t, "pressedColor", &TouchButton::pressedColor_);
+    Field(t, "onPressed", &TouchButton::onPressed);
 }
 
 }  // namespace engine

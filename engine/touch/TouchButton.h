@@ -1,10 +1,12 @@
 // TouchButton: an on-screen button, held while its finger is down. Its look (normal and pressed images and
-// colours) is data the HUD may swap at run time.
+// colours) is data the HUD may swap at run time. onPressed calls its listeners (persistent ones from data)
+// in the frame the button goes down, by its finger or by one of its keys.
 #pragma once
 
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/touch/TouchControl.h"
+#include "engine/ui/UIEvent.h"
 
 namespace engine {
 
@@ -22,6 +24,8 @@ public:
     // What is drawn now.
     Sprite* currentSprite() const { return held() ? pressedSprite() : normalSprite(); }
     Color currentColor() const { return held() ? pressedColor_ : normalColor_; }
+
+    UIEvent<> onPressed;
 
     static void Describe(TypeBuilder<TouchButton>& t);
 

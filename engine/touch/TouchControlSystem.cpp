@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/touch/TouchButton.h"
 #include "engine/touch/TouchControl.h"
 #include "engine/touch/TouchPad.h"
 #include "engine/ui/Canvas.h"
@@ -77,8 +78,30 @@ std::vector<TouchControl*> TouchControlSystem::InDrawOrder() const {
     return out;
 }
 
+std::vector<Touch> TouchControlSystem::FrameTouches() const {
+    const InputSystem& in = input();
+    if (!mouseAsFinger || !in.touches().empty())
+        return in.touches();
+    std::vector<Touch> touches;
+    Touch mouse;
+    mouse.fingerId = MouseFinger;
+    mouse.position = in.mousePosition();
+    mouse.deltaPosition = in.mouseDelta();
+    if (in.GetKeyDown(KeyCode::Mouse0)) {
+        mouse.phase = TouchPhase::Began;
+    } else if (in.GetKeyUp(KeyCode::Mouse0)) {
+        mouse.phase = TouchPhase::Ended;
+    } else if (in.GetKey(KeyCode::Mouse0)) {
+        mouse.phase = mouse.deltaPosition == Vector2::zero ? TouchPhase::Stationary : TouchPhase::Moved;
+    } else {
+        return touches;
+    }
+    touches.push_back(mouse);
+    return touches;
+}
+
 void TouchControlSystem::FrameStart() {
-    const std::vector<Touch>& touches = input().touches();
+    const std::vector<Touch> touches = FrameTouches();
     std::vector<Ref<TouchControl>> controls = controls_;
     for (const auto& c : controls)
         if (c)
@@ -129,6 +152,16 @@ void TouchControlSystem::FrameStart() {
             pad->Take(touch);
             pad->Follow(touch);
         }
+    }
+    // The buttons that went down, by a finger or a key, call their listeners once the states are fixed.
+    const InputSystem& in = input();
+    for (const auto& c : controls) {
+        auto* button = dynamic_cast<TouchButton*>(c.get());
+        if (!button || !button->isActiveAndEnabled())
+            continue;
+        if (button->down() ||
+            AnyKey(button->gameObject()->name(), [&in](KeyCode k) { return in.GetKeyDown(k); }))
+            button->onPressed.Invoke();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/input/Touch.h"
 #include "engine/touch/TouchKeyBindings.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ public:
     const std::vector<Ref<TouchControl>>& controls() const { return controls_; }
 
     TouchKeyBindings keyBindings;
+    // Without fingers on the screen the left mouse button plays one (MouseFinger), so the controls work
+    // with a mouse in a desktop window. Off by default: the mouse buttons are keys of their own.
+    bool mouseAsFinger = false;
+    static constexpr int MouseFinger = 1000;
 
     // Named reads: the controls of that name, else the keys bound to the name.
     float GetAxis(const std::string& axisName) const;
@@ -44,6 +49,7 @@ public:
 private:
     // The enabled controls in drawing order of their canvases (later ones on top).
     std::vector<TouchControl*> InDrawOrder() const;
+    std::vector<Touch> FrameTouches() const;
     const InputSystem& input() const;
     template <typename F>
     bool AnyKey(const std::string& name, F&& test) const;

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Field.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +37,13 @@ void LayoutTree(const Transform* t) {
 void Canvas::Describe(TypeBuilder<Canvas>& t) {
     Field(t, "sortingOrder", &Canvas::sortingOrder_);
     Field(t, "scaleFactor", &Canvas::scaleFactor_);
+}
+
+float Canvas::scaleFactor() const {
+    if (const auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+        return scaler->ScaleFactorFor(static_cast<float>(Screen::width()),
+                                      static_cast<float>(Screen::height()));
+    return scaleFactor_;
 }
 
 bool Canvas::isRootCanvas() const {

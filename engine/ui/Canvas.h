@@ -1,4 +1,5 @@
-// Canvas: the root of a screen-space UI tree. Its rectangle is the screen divided by the scale factor; its
+// Canvas: the root of a screen-space UI tree. Its rectangle is the screen divided by the scale factor (a
+// CanvasScaler beside it scales the canvas with the screen); its
 // graphics draw in hierarchy order (later on top), and canvases with a higher sorting order draw over
 // those with a lower one. A canvas under another canvas is part of the outer one.
 #pragma once
@@ -20,8 +21,9 @@ public:
     RenderMode renderMode() const { return RenderMode::ScreenSpaceOverlay; }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
-    // Canvas units are screen pixels divided by it.
-    float scaleFactor() const { return scaleFactor_; }
+    // Canvas units are screen pixels divided by it; an enabled CanvasScaler beside the canvas decides it
+    // for the screen's size now.
+    float scaleFactor() const;
     void SetScaleFactor(float factor) { scaleFactor_ = factor > 0.0f ? factor : 1.0f; }
     bool isRootCanvas() const;
     Canvas* rootCanvas();

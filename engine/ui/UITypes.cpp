@@ -8,6 +8,7 @@ void RegisterUITypes() {
     TypeOf<Button>();
     TypeOf<Canvas>();
     TypeOf<CanvasGroup>();
+    TypeOf<CanvasScaler>();
     TypeOf<EventSystem>();
     TypeOf<EventTrigger>();
     TypeOf<GridLayoutGroup>();

@@ -167,6 +167,50 @@ TEST_F(FieldRoundTripTest, CopiesOfATemplatePointTheirReferencesIntoTheCopy) {
     EXPECT_EQ(e->count, -42);
 }
 
+// A tool makes a template in code, names it so that another file can refer to it, and writes a copy of
+// another template inside it as an instance of that template.
+TEST_F(FieldRoundTripTest, AToolMadeTemplateIsNamedAndWritesItsCopiesAsInstances) {
+    GameObject* depot = GameObject::Create("Depot", &runtime.templateScene());
+    GameObject* crateCopy = Instantiate(crate, depot->transform());
+    crateCopy->SetName("Spare");
+    crateCopy->transform()->SetLocalPosition({0, 0, 2});
+    crateCopy->SetActive(false);
+    auto* e = depot->AddComponent<Everything>();
+    e->other = depot;  // its own root: a path inside the file, not the template's name
+    e->prefab = crate;
+    EXPECT_TRUE(library.AddTemplate("Depot", depot));
+    EXPECT_FALSE(library.AddTemplate("Depot", crate));  // a name keeps its object
+    EXPECT_EQ(library.LoadTemplate("Depot"), depot);
+
+    // A scene naming the tool's template.
+    GameObject* yard = Make("Yard");
+    yard->AddComponent<Everything>()->prefab = depot;
+    DataWriter sceneWriter(&library, "Scenes/Yard.json");
+    EXPECT_EQ(sceneWriter.WriteScene({yard})["objects"][0]["components"][0]["fields"]["prefab"],
+              Json({{"template", "Depot"}}));
+
+    DataWriter writer(&library, "Templates/Depot2.json");
+    writer.WriteAsInstance(crateCopy, "Crate");
+    const Json document = writer.WriteTemplate(*depot);
+    EXPECT_TRUE(writer.report().empty()) << writer.report().Summary();
+    const Json& spare = document["root"]["children"][0];
+    EXPECT_EQ(spare["template"], "Crate");
+    EXPECT_EQ(spare["name"], "Spare");
+    EXPECT_EQ(spare["active"], false);
+    EXPECT_FALSE(spare.contains("components"));
+    EXPECT_EQ(document["root"]["components"][0]["fields"]["other"], Json({{"path", "Depot"}}));
+    ASSERT_TRUE(WriteDataFile(root / "Templates/Depot2.json", document));
+
+    GameObject* loaded = library.LoadTemplate("Depot2");
+    ASSERT_NE(loaded, nullptr) << Errors();
+    GameObject* copy = Instantiate(loaded);
+    GameObject* spareCopy = copy->transform()->Find("Spare")->gameObject();
+    EXPECT_FALSE(spareCopy->activeSelf());
+    EXPECT_EQ(spareCopy->transform()->localPosition(), Vector3(0, 0, 2));
+    EXPECT_EQ(copy->GetComponent<Everything>()->other.get(), copy);
+    EXPECT_EQ(copy->GetComponent<Everything>()->prefab.get(), crate);
+}
+
 TEST_F(FieldRoundTripTest, AnAssetSurvivesItsFile) {
     Settings made;
     made.kind = Settings::Kind::Large;

@@ -93,6 +93,39 @@ TEST_F(PhysicsDataTest, ATemplateSetsBodiesCollidersAndJoints) {
     EXPECT_EQ(log.Count(LogType::Error), 0) << Errors();
 }
 
+// A physic material is an asset file: the colliders naming it share it, and its friction counts. On a
+// ground of no friction (the minimum wins) a pushed box slides on; on the default it comes to rest.
+TEST_F(PhysicsDataTest, ColliderMaterialsAreSharedAssets) {
+    Write("Resources/Physics/Ice.json", R"({"type": "engine::PhysicMaterial", "fields": {
+        "dynamicFriction": 0, "staticFriction": 0, "bounciness": 0.25, "frictionCombine": "Minimum"}})");
+    Write("Templates/Puck.json", R"({"root": {"name": "Puck", "components": [
+        {"type": "engine::Rigidbody", "fields": {"mass": 5, "constraints": "FreezeRotation"}},
+        {"type": "engine::BoxCollider", "fields": {"material": {"asset": "Physics/Ice"}}}]}})");
+    GameObject* source = library.LoadTemplate("Puck");
+    ASSERT_NE(source, nullptr) << Errors();
+    GameObject* icy = Instantiate(source, Vector3(0, 0.5f, 0), Quaternion::identity);
+    GameObject* other = Instantiate(source, Vector3(0, 0.5f, 5), Quaternion::identity);
+    const auto& material = icy->GetComponent<BoxCollider>()->sharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material, other->GetComponent<BoxCollider>()->sharedMaterial());
+    EXPECT_EQ(material->name(), "Ice");
+    EXPECT_FLOAT_EQ(material->dynamicFriction(), 0.0f);
+    EXPECT_FLOAT_EQ(material->bounciness(), 0.25f);
+    EXPECT_EQ(material->frictionCombine(), PhysicMaterialCombine::Minimum);
+    other->GetComponent<BoxCollider>()->SetSharedMaterial(nullptr);
+
+    GameObject* ground = Make("Ground");
+    auto* floor = ground->AddComponent<BoxCollider>();
+    floor->SetSize({100, 1, 100});
+    floor->SetCenter({0, -0.5f, 0});
+    Step(0.02f, 25);  // settled
+    for (GameObject* puck : {icy, other})
+        puck->GetComponent<Rigidbody>()->SetVelocity({3, 0, 0});
+    Step(0.02f, 100);
+    EXPECT_NEAR(icy->GetComponent<Rigidbody>()->velocity().x, 3.0f, 0.1f);
+    EXPECT_LT(other->GetComponent<Rigidbody>()->velocity().x, 0.1f);
+}
+
 TEST_F(PhysicsDataTest, AWrongValueFailsTheTemplate) {
     Write("Templates/Bad.json", R"({"root": {"name": "Gate", "components": [
         {"type": "engine::Rigidbody", "fields": {"mass": "heavy", "collisionDetectionMode": "Sometimes"}},

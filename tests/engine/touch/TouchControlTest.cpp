@@ -160,6 +160,40 @@ TEST_F(TouchControlTest, KeyBindingsLetAKeyboardPlayTheNamedControls) {
     EXPECT_EQ(Button("JumpButton"), "up ");
 }
 
+// A button's press listeners run once per press, by finger or by key, not while it is held, and not for
+// a disabled button.
+TEST_F(TouchControlTest, APressedButtonCallsItsListenersOnceAPress) {
+    auto bindings = TouchKeyBindings::Parse(R"({"buttons": {"JumpButton": ["space"]}})", "keys");
+    ASSERT_TRUE(bindings);
+    TouchInput::SetKeyBindings(*bindings);
+    int presses = 0;
+    jump->onPressed.AddListener([&presses] { ++presses; });
+    Frame({InputEvent::FingerDown(0, {650, 50})});
+    Frame();
+    EXPECT_EQ(presses, 1);
+    Frame({InputEvent::FingerUp(0, {650, 50}), InputEvent::KeyDown(KeyCode::Space)});
+    Frame();
+    EXPECT_EQ(presses, 2);
+    Frame({InputEvent::KeyUp(KeyCode::Space)});
+    jump->SetEnabled(false);
+    Frame({InputEvent::KeyDown(KeyCode::Space)});
+    EXPECT_EQ(presses, 2);
+}
+
+// The left mouse button plays a finger only when asked (a desktop window); otherwise it is a key.
+TEST_F(TouchControlTest, TheMousePlaysAFingerWhenAsked) {
+    Frame({InputEvent::MouseMove({650, 50}), InputEvent::KeyDown(KeyCode::Mouse0)});
+    EXPECT_FALSE(TouchInput::GetButton("JumpButton"));
+    Frame({InputEvent::KeyUp(KeyCode::Mouse0)});
+    TouchControlSystem::Of(runtime).mouseAsFinger = true;
+    Frame({InputEvent::KeyDown(KeyCode::Mouse0)});
+    EXPECT_EQ(Button("JumpButton"), "down held ");
+    Frame({InputEvent::MouseMove({100, 100})});  // the button keeps its finger wherever it goes
+    EXPECT_EQ(Button("JumpButton"), "held ");
+    Frame({InputEvent::KeyUp(KeyCode::Mouse0)});
+    EXPECT_EQ(Button("JumpButton"), "up ");
+}
+
 TEST_F(TouchControlTest, AScriptedInputFilePlaysTheControlsFrameByFrame) {
     auto script = InputRecording::Parse(R"({"frames": [
         {"frame": 0, "events": [{"fingerDown": 0, "at": [100, 100]}, {"fingerDown": 1, "at": [650, 50]}]},

@@ -77,3 +77,36 @@ TEST_F(UITest, AGridFillsRowsOfEqualCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// A HUD laid out for 1280 x 720 keeps its proportions on other screens: the canvas scales with the screen,
+// matching width and height half each in logarithmic steps.
+TEST_F(UITest, AScalerScalesTheCanvasWithTheScreen) {
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1280, 720};
+    scaler->matchWidthOrHeight = 0.5f;
+    GameObject* button = Place("button", {1280 - 200, 0, 200, 100});  // the lower right corner
+    const struct {
+        int width, height;
+        float factor;
+    } cases[] = {
+        {1280, 720, 1.0f}, {640, 360, 0.5f}, {2560, 1440, 2.0f}, {2560, 360, 1.0f}, {1280, 1440, 1.41421f}};
+    for (const auto& c : cases) {
+        Screen::SetResolution(c.width, c.height);
+        EXPECT_NEAR(canvas->scaleFactor(), c.factor, 1e-4f) << c.width << " x " << c.height;
+        const Rect r = button->GetComponent<RectTransform>()->worldRect();
+        EXPECT_NEAR(r.width, 200 * c.factor, 1e-2f);
+        EXPECT_NEAR(r.height, 100 * c.factor, 1e-2f);
+    }
+    // Without it (or with a constant size) the canvas keeps its own factor.
+    scaler->uiScaleMode = CanvasScaleMode::ConstantPixelSize;
+    scaler->scaleFactor = 2.0f;
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
+    scaler->SetEnabled(false);
+    canvas->SetScaleFactor(1.5f);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.5f);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "apps/city/InputScript.h"
+#include "apps/city/PlayerActivity.h"
 #include "apps/city/ProgressBar.h"
 #include "apps/city/ScriptedInput.h"
 #include "engine/core/Engine.h"
@@ -23,9 +24,12 @@
 #include "engine/prefs/PreferencePath.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/PrefsFrameHooks.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/touch/TouchControlSystem.h"
 #include "engine/touch/TouchInput.h"
 #include "engine/viewer/Viewer.h"
 #include "game/GameTypes.h"
@@ -35,8 +39,6 @@
 #include "game/core/services/Tags.h"
 #include "game/core/startup/Loading.h"
 #include "game/core/startup/SceneLoadManager.h"
-#include "game/player/character/CharacterTemplates.h"
-#include "game/player/character/PlayerCreator.h"
 #include "game/player/status/CrimeManager.h"
 
 #ifndef CITY_DEFAULT_CONTENT
@@ -102,18 +104,6 @@ std::string OrNa(const std::optional<T>& value, F&& format) {
     return value ? format(*value) : std::string("n/a");
 }
 
-// The player's characters are templates made in code until they are content: a scene's player creator
-// that has none is given them and switched on, so that it makes the player before the scene's first frame.
-void StartPlayerCreators() {
-    for (game::PlayerCreator* creator : engine::FindObjectsOfType<game::PlayerCreator>(true)) {
-        if (!creator->playerPrefabs.empty() || creator->gameObject()->activeSelf())
-            continue;
-        for (engine::GameObject* character : game::CharacterTemplates::PlayerCharacters())
-            creator->playerPrefabs.emplace_back(character);
-        creator->gameObject()->SetActive(true);
-    }
-}
-
 }  // namespace
 
 std::string CitySummary::ToText() const {
@@ -127,11 +117,12 @@ std::string CitySummary::ToText() const {
         out += line;
     }
     out += ")\n";
-    out += "player        position " + OrNa(playerPosition, [](const engine::Vector3& p) {
-               char b[96];
-               std::snprintf(b, sizeof b, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
-               return std::string(b);
-           });
+    const auto position = [](const engine::Vector3& p) {
+        char b[96];
+        std::snprintf(b, sizeof b, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+        return std::string(b);
+    };
+    out += "player        position " + OrNa(playerPosition, position);
     out += ", health " + OrNa(playerHealth, [](float h) {
                char b[32];
                std::snprintf(b, sizeof b, "%.0f", h);
@@ -139,6 +130,10 @@ std::string CitySummary::ToText() const {
            });
     out += ", money " + OrNa(money, [](int m) { return std::to_string(m); });
     out += ", wanted level " + OrNa(wantedLevel, [](int w) { return std::to_string(w); }) + "\n";
+    out += "activity      " + playerActivity + "\n";
+    out += "camera        position " + OrNa(cameraPosition, position) + "\n";
+    out += "alive         " + std::to_string(npcHumans) + " npc humans, " + std::to_string(vehicles) +
+           " vehicles\n";
     out += "state digest  " + Hex(digest) + "\n";
     std::snprintf(line, sizeof line, "frame cost    median %.3f ms, p99 %.3f ms\n", medianMilliseconds,
                   p99Milliseconds);
@@ -155,6 +150,8 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
 
     engine::Runtime runtime;
     runtime.MakeCurrent();
+    // Headless runs lay the HUD out for the size a screenshot would have.
+    engine::Screen::SetResolution(options_.width, options_.height);
     engine::SetDefaultContentRoot(CITY_DEFAULT_CONTENT);
     engine::ContentLibrary& library = engine::ContentLibrary::Of(runtime);
     if (!options_.contentRoot.empty())
@@ -230,6 +227,8 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
         viewer = std::make_unique<engine::WindowViewer>();
         std::string error;
         if (viewer->Open("city", options_.width, options_.height, error)) {
+            // The touch HUD answers the mouse in a window.
+            engine::TouchControlSystem::Of(runtime).mouseAsFinger = true;
             engine::Application::SetUrlOpener([](const std::string& url) { engine::OpenUrlWithSystem(url); });
         } else {
             std::fprintf(err, "city: no window (%s); running headless\n", error.c_str());
@@ -238,11 +237,8 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
     }
 
     ProgressBar progress(out, isatty(fileno(out)) != 0);
-    const int sceneLoadedToken =
-        engine::SceneManager::sceneLoaded().Add([&](engine::Scene& scene, engine::LoadSceneMode) {
-            progress.Finish(scene.name());
-            StartPlayerCreators();
-        });
+    const int sceneLoadedToken = engine::SceneManager::sceneLoaded().Add(
+        [&](engine::Scene& scene, engine::LoadSceneMode) { progress.Finish(scene.name()); });
     struct Unsubscribe {
         int token;
         ~Unsubscribe() { engine::SceneManager::sceneLoaded().Remove(token); }
@@ -354,7 +350,12 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
         summary_.playerPosition = player->transform()->position();
         if (auto* health = player->GetComponent<game::Health>())
             summary_.playerHealth = health->GetCurrentHealthNumeric();
+        summary_.playerActivity = PlayerActivity(player);
     }
+    if (engine::Camera* camera = engine::Camera::main())
+        summary_.cameraPosition = camera->transform()->position();
+    summary_.npcHumans = LiveNpcHumans();
+    summary_.vehicles = LiveVehicles();
     if (auto* saves = engine::FindObjectOfType<game::SaveEntities>())
         if (game::PlayerSaveEntity* save = saves->PlayerSave())
             summary_.money = save->score;

@@ -25,6 +25,12 @@ struct CitySummary {
     std::optional<float> playerHealth;
     std::optional<int> money;
     std::optional<int> wantedLevel;
+    std::optional<engine::Vector3> cameraPosition;
+    // What the player does ("on foot", "gliding", ...); "n/a" without a player.
+    std::string playerActivity = "n/a";
+    // Alive and active in the scene.
+    int npcHumans = 0;
+    int vehicles = 0;
     std::uint64_t digest = 0;
     // The cost of a frame's simulation: over the frames in the game scene once it was reached, else over all.
     double medianMilliseconds = 0;

@@ -102,8 +102,17 @@ std::optional<InputScript> InputScript::Parse(const std::string& json, const std
                     }
                     step.axes.emplace_back(axis, amount.get<float>());
                 }
+            } else if (key == "click") {
+                if (!value.is_array() || !std::all_of(value.begin(), value.end(), [](const Json& item) {
+                        return item.is_string() && !item.get<std::string>().empty();
+                    })) {
+                    error = where + ": 'click' must list paths of UI elements";
+                    return std::nullopt;
+                }
+                for (const Json& item : value)
+                    step.click.push_back(item.get<std::string>());
             } else {
-                error = where + ": unknown key '" + key + "' (at, press, hold, release, axes)";
+                error = where + ": unknown key '" + key + "' (at, press, hold, release, axes, click)";
                 return std::nullopt;
             }
         }

@@ -17,6 +17,7 @@ struct InputScript {
         std::vector<std::string> hold;                    // down until released
         std::vector<std::string> release;                 // up
         std::vector<std::pair<std::string, float>> axes;  // -1..1; 0 lets go
+        std::vector<std::string> click;                   // UI elements by path, clicked with the mouse
     };
     // In time order (steps of the same time in file order).
     std::vector<Step> steps;

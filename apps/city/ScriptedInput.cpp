@@ -1,8 +1,11 @@
 #include "apps/city/ScriptedInput.h"
 
 #include "apps/city/LogicalButtons.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/input/InputButton.h"
 
 namespace city {
@@ -32,21 +35,24 @@ ScriptedInput::ScriptedInput(game::ControlMode mode, engine::InputSettings setti
                              engine::TouchKeyBindings bindings)
     : mode_(mode), settings_(std::move(settings)), bindings_(std::move(bindings)) {}
 
+KeyCode ScriptedInput::KeyboardKey(const std::string& inputName) const {
+    for (const auto& axis : settings_.axes) {
+        if (inputName.empty() || axis.name != inputName || axis.type != engine::AxisType::KeyOrMouseButton)
+            continue;
+        if (axis.positiveButton != KeyCode::None)
+            return axis.positiveButton;
+        if (axis.altPositiveButton != KeyCode::None)
+            return axis.altPositiveButton;
+    }
+    return KeyCode::None;
+}
+
 KeyCode ScriptedInput::ButtonKey(const std::string& name) const {
     const game::InputButton* button = FindLogicalButton(name);
     if (!button)
         return KeyCode::None;
-    if (Keyboard(mode_)) {
-        for (const auto& axis : settings_.axes) {
-            if (axis.name != button->InputName() || axis.type != engine::AxisType::KeyOrMouseButton)
-                continue;
-            if (axis.positiveButton != KeyCode::None)
-                return axis.positiveButton;
-            if (axis.altPositiveButton != KeyCode::None)
-                return axis.altPositiveButton;
-        }
-        return KeyCode::None;
-    }
+    if (Keyboard(mode_) || button->ButtonName().empty())
+        return KeyboardKey(button->InputName());
     auto it = bindings_.buttons.find(button->ButtonName());
     return it != bindings_.buttons.end() && !it->second.empty() ? it->second.front() : KeyCode::None;
 }
@@ -137,10 +143,27 @@ void ScriptedInput::SetAxis(const std::string& name, float value, engine::InputS
     SetKey(keys.positive, value > 0.0f, input);
 }
 
+void ScriptedInput::Click(const std::string& path, int step, engine::InputSystem& input) {
+    engine::GameObject* o = engine::GameObject::Find(path);
+    auto* rect = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !o->activeInHierarchy()) {
+        engine::Debug::LogErrorFormat("Input script step {0}: no UI element is shown at '{1}' to click.",
+                                      step, path);
+        return;
+    }
+    input.Queue(engine::InputEvent::MouseMove(rect->worldRect().center()));
+    input.Queue(engine::InputEvent::KeyDown(KeyCode::Mouse0));
+    releaseMouse_ = true;
+}
+
 void ScriptedInput::Feed(double time, engine::InputSystem& input) {
     for (KeyCode key : releaseNextFrame_)
         SetKey(key, false, input);
     releaseNextFrame_.clear();
+    if (releaseMouse_) {
+        input.Queue(engine::InputEvent::KeyUp(KeyCode::Mouse0));
+        releaseMouse_ = false;
+    }
     for (; next_ < script_.steps.size() && script_.steps[next_].at <= time + 1e-6; ++next_) {
         const InputScript::Step& step = script_.steps[next_];
         for (const auto& name : step.release)
@@ -154,6 +177,8 @@ void ScriptedInput::Feed(double time, engine::InputSystem& input) {
         }
         for (const auto& [name, value] : step.axes)
             SetAxis(name, value, input);
+        for (const auto& path : step.click)
+            Click(path, step.index, input);
     }
     for (const auto& [name, value] : mouseAxes_) {
         const AxisKeys keys = Axis(name);

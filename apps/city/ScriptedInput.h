@@ -1,6 +1,9 @@
 // ScriptedInput: plays an input script through the engine's input as the keys (and mouse motion) that
 // hold its logical buttons and axes in the game's control mode: in keyboard mode the buttons and axes of
-// the input settings, in the touch modes the key bindings of the on-screen controls.
+// the input settings, in the touch modes the key bindings of the on-screen controls (the buttons that have
+// none, such as Map, Pause and SwitchWeapon, play their keyboard key, which the HUD's buttons for them
+// answer to). A click presses the left mouse button over the middle of a UI element found by its path,
+// and lets go in the next frame.
 #pragma once
 
 #include <map>
@@ -44,6 +47,8 @@ public:
     void Feed(double time, engine::InputSystem& input);
 
 private:
+    engine::KeyCode KeyboardKey(const std::string& inputName) const;
+    void Click(const std::string& path, int step, engine::InputSystem& input);
     void SetKey(engine::KeyCode key, bool down, engine::InputSystem& input);
     void SetAxis(const std::string& name, float value, engine::InputSystem& input);
 
@@ -54,6 +59,7 @@ private:
     size_t next_ = 0;
     std::set<engine::KeyCode> held_;
     std::vector<engine::KeyCode> releaseNextFrame_;
+    bool releaseMouse_ = false;
     std::map<std::string, float> mouseAxes_;  // look axes played as motion, while not 0
 };
 

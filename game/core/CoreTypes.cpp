@@ -6,6 +6,7 @@
 #include "game/core/panels/CorePanelsTypes.h"
 #include "game/core/quality/CoreQualityTypes.h"
 #include "game/core/saves/CoreSavesTypes.h"
+#include "game/core/services/CoreServicesTypes.h"
 #include "game/core/settings/CoreSettingsTypes.h"
 #include "game/core/snapshots/CoreSnapshotsTypes.h"
 #include "game/core/startup/CoreStartupTypes.h"
@@ -20,6 +21,7 @@ void RegisterCoreTypes() {
     RegisterCorePanelsTypes();
     RegisterCoreQualityTypes();
     RegisterCoreSavesTypes();
+    RegisterCoreServicesTypes();
     RegisterCoreSettingsTypes();
     RegisterCoreSnapshotsTypes();
     RegisterCoreStartupTypes();

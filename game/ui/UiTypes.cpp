@@ -1,5 +1,6 @@
 #include "game/ui/UiTypes.h"
 
+#include "game/ui/buttons/UiButtonsTypes.h"
 #include "game/ui/carousel/UiCarouselTypes.h"
 #include "game/ui/clothes/UiClothesTypes.h"
 #include "game/ui/dialogs/UiDialogsTypes.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 void RegisterUiTypes() {
+    RegisterUiButtonsTypes();
     RegisterUiCarouselTypes();
     RegisterUiClothesTypes();
     RegisterUiDialogsTypes();

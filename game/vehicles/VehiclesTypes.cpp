@@ -1,6 +1,7 @@
 #include "game/vehicles/VehiclesTypes.h"
 
 #include "game/vehicles/damage/VehiclesDamageTypes.h"
+#include "game/vehicles/drivers/VehiclesDriversTypes.h"
 #include "game/vehicles/effects/VehiclesEffectsTypes.h"
 #include "game/vehicles/hub/VehiclesHubTypes.h"
 #include "game/vehicles/parking/VehiclesParkingTypes.h"
@@ -11,6 +12,7 @@ namespace game {
 
 void RegisterVehiclesTypes() {
     RegisterVehiclesDamageTypes();
+    RegisterVehiclesDriversTypes();
     RegisterVehiclesEffectsTypes();
     RegisterVehiclesHubTypes();
     RegisterVehiclesParkingTypes();

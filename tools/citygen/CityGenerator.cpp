@@ -10,9 +10,11 @@
 #include "engine/data/DataWriter.h"
 #include "engine/data/RecordFields.h"
 #include "game/GameTypes.h"
+#include "tools/citygen/CharacterBuilder.h"
 #include "tools/citygen/CityPlan.h"
 #include "tools/citygen/CitySceneBuilder.h"
 #include "tools/citygen/JsonLayout.h"
+#include "tools/citygen/MenuBuilder.h"
 
 namespace citygen {
 namespace {
@@ -61,19 +63,47 @@ bool CityGenerator::Generate(std::int32_t seed, const std::filesystem::path& con
     });
     // Nothing runs: the objects are made and written, never woken.
     runtime.BeginConstruction();
+    std::string reports;
+    // The characters first: the scene names them.
+    CharacterBuilder characters(library);
+    for (const CharacterBuilder::Made& made : characters.Build()) {
+        const std::string label = "Templates/" + made.name + ".json";
+        engine::DataWriter writer(&library, label);
+        characters.MarkInstances(writer);
+        Json document = writer.WriteTemplate(*made.root);
+        DropDefaults(document["root"], writer);
+        reports += writer.report().Summary();
+        files.push_back({label, LayOutJson(document)});
+    }
+
+    // The menu, where the characters are chosen.
+    {
+        MenuBuilder menu(characters);
+        std::vector<engine::GameObject*> menuRoots = menu.Build();
+        const std::string label = "Scenes/Menu.json";
+        engine::DataWriter writer(&library, label);
+        for (const auto& [copy, name] : menu.Instances())
+            writer.WriteAsInstance(copy, name);
+        Json document = writer.WriteScene(menuRoots);
+        for (Json& root : document["objects"])
+            DropDefaults(root, writer);
+        reports += writer.report().Summary();
+        files.push_back({label, LayOutJson(document)});
+    }
+
     const CityPlan plan = PlanCity(seed);
-    std::vector<engine::GameObject*> roots = CitySceneBuilder(plan, library).Build();
+    std::vector<engine::GameObject*> roots = CitySceneBuilder(plan, library, characters).Build();
     const std::string label = std::string("Scenes/") + SceneName + ".json";
     engine::DataWriter writer(&library, label);
     Json document = writer.WriteScene(roots);
     for (Json& root : document["objects"])
         DropDefaults(root, writer);
+    reports += writer.report().Summary();
     engine::Debug::RemoveSink(sink);
 
     for (const auto& p : problems)
         error += p.message + "\n";
-    if (!writer.report().empty())
-        error += writer.report().Summary();
+    error += reports;
     if (!error.empty())
         return false;
     files.push_back({label, LayOutJson(document)});

@@ -1,6 +1,7 @@
-// CityGenerator: the city's content files for a seed, made the same way every time: the game scene
-// "SmallCity (Simple)" (Scenes/SmallCity (Simple).json). Fields that keep their constructor's values are
-// left out, so that a file lists what the generator chose.
+// CityGenerator: the game's generated content files for a seed, made the same way every time: the character
+// templates (Templates/Characters, Templates/Powers) and the menu scene (Scenes/Menu.json), the same for
+// every seed, and the game scene "SmallCity (Simple)" (Scenes/SmallCity (Simple).json), last. Fields that
+// keep their constructor's values are left out, so that a file lists what the generator chose.
 #pragma once
 
 #include <cstdint>

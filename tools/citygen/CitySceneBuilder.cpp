@@ -4,7 +4,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ContentLibrary.h"
@@ -19,7 +18,6 @@
 #include "game/ai/pools/SmartPooler.h"
 #include "game/ai/spawners/AIVehicleSpawner.h"
 #include "game/core/panels/BasicPanel.h"
-#include "game/core/panels/CameraSounds.h"
 #include "game/core/panels/PanelsManager.h"
 #include "game/core/panels/Pauser.h"
 #include "game/core/panels/SharedGui.h"
@@ -30,7 +28,6 @@
 #include "game/core/settings/PrefabsContainer.h"
 #include "game/core/settings/QualitySchemeManager.h"
 #include "game/core/startup/SceneLoadManager.h"
-#include "game/player/character/CharacterTemplates.h"
 #include "game/player/character/PlayerCreator.h"
 #include "game/player/melee/AnimationSimulator.h"
 #include "game/player/melee/FightMovementDefinitions.h"
@@ -43,6 +40,7 @@
 #include "game/traffic/spawning/TrafficManager.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/shops/ShopSounds.h"
+#include "tools/citygen/CameraRigBuilder.h"
 #include "tools/citygen/CityLooks.h"
 #include "tools/citygen/GaragesBuilder.h"
 #include "tools/citygen/HudBuilder.h"
@@ -68,11 +66,11 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     roots.push_back(MakeChild("EventSystem", nullptr));
     roots.back()->AddComponent<engine::EventSystem>();
     roots.push_back(MakeMarker("PlayerInitPosition", game::Tags::PlayerInitPosition, plan_.playerStart));
-    // The player's characters are templates made in code for now: the game app hands them to the creator
-    // and switches it on when the scene has loaded.
+    // The player, made from the character the save chose, in selector order.
     roots.push_back(MakeChild("PlayerCreator", nullptr));
-    roots.back()->AddComponent<game::PlayerCreator>();
-    roots.back()->SetActive(false);
+    auto* creator = roots.back()->AddComponent<game::PlayerCreator>();
+    for (GameObject* character : characters_.PlayerCharacters())
+        creator->playerPrefabs.emplace_back(character);
     roots.push_back(
         MakeMarker("HospitalSpawnPosition", game::Tags::HospitalSpawnPosition, plan_.hospitalSpawn));
     roots.push_back(MakeMarker("PoliceSpawnPosition", game::Tags::PoliceSpawnPosition, plan_.policeSpawn));
@@ -104,20 +102,12 @@ GameObject* CitySceneBuilder::MakeLight() {
     return o;
 }
 
+// The camera rig behind the player's start, looking over the player along the street.
 GameObject* CitySceneBuilder::MakeCamera() {
-    // Behind the player's start, looking over the player along the street.
-    GameObject* o = MakeChild("Main Camera", nullptr);
-    o->SetTag(game::Tags::MainCamera);
     const Vector3 start = plan_.playerStart.position;
     const Vector3 forward = engine::Quaternion::Euler(0, plan_.playerStart.yaw, 0) * Vector3::forward;
-    o->transform()->SetPosition(start - forward * 6.0f + Vector3(0, 3, 0));
-    o->transform()->LookAt(start + forward * 10.0f + Vector3(0, 1.5f, 0));
-    o->AddComponent<engine::Camera>()->SetFarClipPlane(800.0f);
-    o->AddComponent<engine::AudioListener>();
-    // The one-shot sounds of the HUD and the wanted level's alarm.
-    MakeChild("Sounds", o)->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
-    o->AddComponent<game::CameraSounds>();
-    return o;
+    return BuildCameraRig(start - forward * 6.0f + Vector3(0, 3, 0),
+                          start + forward * 10.0f + Vector3(0, 1.5f, 0));
 }
 
 GameObject* CitySceneBuilder::MakeServices() {
@@ -145,8 +135,8 @@ GameObject* CitySceneBuilder::MakeServices() {
     o->AddComponent<game::VehiclesManager>();
     o->AddComponent<game::TrafficManager>()->trafficTesterPrefab =
         library_.LoadTemplate("Traffic/TrafficTester");
-    o->AddComponent<game::HitResolver>()->definitions = dynamic_cast<game::FightMovementDefinitions*>(
-        library_.LoadAsset(game::CharacterTemplates::FightMovements));
+    o->AddComponent<game::HitResolver>()->definitions =
+        dynamic_cast<game::FightMovementDefinitions*>(library_.LoadAsset(CharacterBuilder::FightMovements));
     return o;
 }
 
@@ -180,11 +170,7 @@ GameObject* CitySceneBuilder::MakeGui() {
 
     hud_.BuildHud(gui);
     QuestDialogsBuilder(library_).Build(gui);
-    GameObject* pause = MakeChild("PausePanel", gui);
-    Stretch(pause);
-    pause->AddComponent<game::BasicPanel>()->panelType = game::PanelType::Pause;
-    pause->SetActive(false);
-    pauser->_popupPause = pause;
+    pauser->_popupPause = hud_.BuildPausePopup(gui);
 
     // The way back to the menu shows this while the menu loads.
     GameObject* loading = MakeChild("Loading", gui);

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "tools/citygen/CharacterBuilder.h"
 #include "tools/citygen/CityLooks.h"
 #include "tools/citygen/CityPlan.h"
 #include "tools/citygen/HudBuilder.h"
@@ -20,8 +21,9 @@ namespace citygen {
 
 class CitySceneBuilder {
 public:
-    CitySceneBuilder(const CityPlan& plan, engine::ContentLibrary& library)
-        : plan_(plan), library_(library), looks_(library) {}
+    CitySceneBuilder(const CityPlan& plan, engine::ContentLibrary& library,
+                     const CharacterBuilder& characters)
+        : plan_(plan), library_(library), characters_(characters), looks_(library) {}
 
     // The scene's root objects in file order.
     std::vector<engine::GameObject*> Build();
@@ -39,6 +41,7 @@ private:
 
     const CityPlan& plan_;
     engine::ContentLibrary& library_;
+    const CharacterBuilder& characters_;
     CityLooks looks_;
     HudBuilder hud_;
 };

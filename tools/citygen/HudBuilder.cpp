@@ -7,23 +7,46 @@
 #include "engine/render/Camera.h"
 #include "engine/touch/TouchButton.h"
 #include "engine/touch/TouchJoystick.h"
+#include "engine/touch/TouchPad.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/panels/BasicPanel.h"
+#include "game/core/panels/Pauser.h"
 #include "game/core/panels/SharedGui.h"
 #include "game/core/services/Tags.h"
 #include "game/gameplay/missions/MissionManager.h"
+#include "game/player/character/PlayerEnergyBar.h"
+#include "game/player/character/PlayerHealthBar.h"
+#include "game/ui/buttons/MenuSceneButton.h"
+#include "game/ui/buttons/PauseButton.h"
+#include "game/ui/buttons/ResumeButton.h"
+#include "game/ui/buttons/SwitchWeaponButton.h"
 #include "game/ui/hud/BicyclePanel.h"
+#include "game/ui/hud/ControlTypeSpecificItem.h"
+#include "game/ui/hud/GameControl.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/hud/HelicopterPanel.h"
+#include "game/ui/hud/HitIndicator.h"
+#include "game/ui/hud/HitIndicatorScreen.h"
 #include "game/ui/hud/MissionLabel.h"
 #include "game/ui/hud/MissionTimeLabel.h"
+#include "game/ui/hud/PlayerArmorBar.h"
+#include "game/ui/hud/PlayerGunBar.h"
 #include "game/ui/hud/QuestInfoControl.h"
 #include "game/ui/hud/RespawnPanel.h"
 #include "game/ui/hud/TextEffect.h"
 #include "game/ui/hud/VehiclePanel.h"
+#include "game/ui/map/ExitMapButton.h"
+#include "game/ui/map/MapPanel.h"
 #include "game/ui/map/MiniMap.h"
+#include "game/ui/map/MoveMap.h"
+#include "game/ui/map/ShowMapButton.h"
+#include "game/ui/map/ZoomMapButton.h"
+#include "game/ui/shops/GunSliderControl.h"
 #include "game/ui/shops/ShoppingZone.h"
 #include "tools/citygen/SceneParts.h"
 
@@ -34,6 +57,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+using game::SharedGuiType;
 
 const Color kButton(0.1f, 0.1f, 0.12f, 0.55f);
 const Color kPanel(0.05f, 0.05f, 0.08f, 0.45f);
@@ -51,14 +75,22 @@ engine::Text* Label(GameObject* o, const std::string& text, int size) {
     label->SetText(text);
     label->SetFontSize(size);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
     return label;
 }
 
 // A text on its own child over the whole of the element.
-void Caption(GameObject* o, const std::string& text, int size) {
+engine::Text* Caption(GameObject* o, const std::string& text, int size) {
     GameObject* caption = MakeChild("Text", o);
     Stretch(caption);
-    Label(caption, text, size);
+    return Label(caption, text, size);
+}
+
+engine::PersistentCall Call(engine::Object* target, const char* method) {
+    engine::PersistentCall call;
+    call.target = target;
+    call.method = method;
+    return call;
 }
 
 // An on-screen button named as the control the game reads, drawn as a dark square with its caption.
@@ -71,16 +103,22 @@ GameObject* TouchButton(const std::string& name, GameObject* parent, Vector2 anc
     return o;
 }
 
+// A touch button whose press (by finger, mouse or its keys) calls the method of the component.
+template <typename T>
+T* PressButton(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+               const std::string& caption, const char* method, float size = 70) {
+    GameObject* o = TouchButton(name, parent, anchor, position, caption, size);
+    T* handler = o->AddComponent<T>();
+    o->GetComponent<engine::TouchButton>()->onPressed.persistentCalls.push_back(Call(handler, method));
+    return handler;
+}
+
 // A screen button whose click calls the method of the component.
 GameObject* ClickButton(const std::string& name, GameObject* parent, Vector2 position,
                         const std::string& caption, engine::Object* target, const char* method) {
     GameObject* o = Element(name, parent, {0.5f, 0.5f}, {260, 70}, position);
     o->AddComponent<engine::Image>()->SetColor(kButton);
-    auto* button = o->AddComponent<engine::Button>();
-    engine::PersistentCall call;
-    call.target = target;
-    call.method = method;
-    button->onClick.persistentCalls.push_back(call);
+    o->AddComponent<engine::Button>()->onClick.persistentCalls.push_back(Call(target, method));
     Caption(o, caption, 24);
     return o;
 }
@@ -93,11 +131,22 @@ T* HiddenPanel(const std::string& name, GameObject* gui) {
     return o->AddComponent<T>();
 }
 
+// Only in the touch modes: in keyboard mode the logical buttons of the same actions are read.
+void TouchModesOnly(GameObject* o) {
+    o->AddComponent<game::ControlTypeSpecificItem>();
+}
+
 game::MiniMap* MakeMiniMap(GameObject* gui, game::SharedGui* shared) {
     GameObject* frame = Element("MiniMap", gui, {0, 1}, {200, 200}, {120, -120});
     frame->AddComponent<engine::Image>()->SetColor(kPanel);
     shared->miniMap = frame;
     auto* map = frame->AddComponent<game::MiniMap>();
+    // A press on the map (or its key) opens the big map.
+    GameObject* button = Element("MapButton", frame, {0.5f, 0.5f}, {200, 200}, Vector2::zero);
+    button->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
+    auto* open = button->AddComponent<game::ShowMapButton>();
+    button->AddComponent<engine::TouchButton>()->onPressed.persistentCalls.push_back(
+        Call(open, "ShowBigMap"));
     // The map's camera: top-down over the player, 100 m each way.
     GameObject* rig = MakeChild("MiniMapRig", frame);
     map->miniMapRig = rig->transform();
@@ -132,7 +181,7 @@ void MakeMissionText(GameObject* gui, game::SharedGui* shared) {
 }
 
 void MakeQuestInfo(GameObject* gui, game::SharedGui* shared) {
-    GameObject* quest = Element("QuestInfo", gui, {0, 1}, {320, 70}, {180, -260});
+    GameObject* quest = Element("QuestInfo", gui, {0, 1}, {320, 70}, {180, -330});
     shared->questInfo = quest;
     auto* control = quest->AddComponent<game::QuestInfoControl>();
     GameObject* description = Element("Description", quest, {0.5f, 1}, {320, 36}, {0, -18});
@@ -141,20 +190,84 @@ void MakeQuestInfo(GameObject* gui, game::SharedGui* shared) {
     control->textCountDown = Label(countdown, "", 18);
 }
 
+// A bar of the HUD: its frame, the fill drawn in the colour, and a slider over it when asked.
+GameObject* Bar(const std::string& name, GameObject* gui, float y, const Color& colour,
+                engine::Slider** slider, engine::Image** fill) {
+    GameObject* frame = Element(name, gui, {0, 1}, {200, 18}, {120, y});
+    frame->AddComponent<engine::Image>()->SetColor(kPanel);
+    GameObject* area = MakeChild("FillArea", frame);
+    Stretch(area);
+    GameObject* bar = MakeChild("Fill", area);
+    Stretch(bar);
+    auto* image = bar->AddComponent<engine::Image>();
+    image->SetColor(colour);
+    image->SetRaycastTarget(false);
+    if (fill) {
+        image->SetType(engine::Image::Type::Filled);
+        image->SetFillMethod(engine::Image::FillMethod::Horizontal);
+        *fill = image;
+    }
+    if (slider) {
+        *slider = frame->AddComponent<engine::Slider>();
+        (*slider)->SetInteractable(false);
+        (*slider)->SetFillRect(bar->GetComponent<engine::RectTransform>());
+        (*slider)->SetValueWithoutNotify(1.0f);
+    }
+    return frame;
+}
+
 }  // namespace
 
-GameObject* HudBuilder::BuildHud(GameObject* gui) {
-    auto* shared = gui->GetComponent<game::SharedGui>();
-    gui->AddComponent<game::MissionManager>();
+void HudBuilder::MakeBars(GameObject* gui, game::SharedGui* shared) {
+    engine::Slider* slider = nullptr;
+    GameObject* health = Bar("HealthInfo", gui, -236, Color(0.85f, 0.15f, 0.15f, 0.9f), &slider, nullptr);
+    auto* healthBar = health->AddComponent<game::PlayerHealthBar>();
+    GameObject* value = Element("Value", health, {0.5f, 0.5f}, {200, 18}, Vector2::zero);
+    healthBar->label = Label(value, "", 14);
+    shared->healthInfo = health;
+    shared->armorInfo = Bar("ArmorInfo", gui, -258, Color(0.3f, 0.55f, 0.95f, 0.9f), &slider, nullptr);
+    shared->armorInfo->AddComponent<game::PlayerArmorBar>();
+    slider->SetValueWithoutNotify(0.0f);
+    engine::Image* fill = nullptr;
+    shared->energyInfo = Bar("EnergyInfo", gui, -280, Color(0.95f, 0.8f, 0.2f, 0.9f), nullptr, &fill);
+    shared->energyInfo->AddComponent<game::PlayerEnergyBar>()->_value = fill;
+}
 
-    // The shared elements, drawn under the panels' own controls.
-    miniMap_ = MakeMiniMap(gui, shared);
-    MakeMissionText(gui, shared);
-    MakeQuestInfo(gui, shared);
-    GameObject* pause = Element("PauseButton", gui, {1, 1}, {64, 64}, {-50, -50});
-    pause->AddComponent<engine::Image>()->SetColor(kButton);
-    Caption(pause, "II", 26);
-    shared->pauseButton = pause;
+// Four arrows about the screen's centre, each turning about it (its pivot) toward an aggressor; they start
+// hidden and free.
+void HudBuilder::MakeHitIndicator(GameObject* gui, game::SharedGui* shared) {
+    GameObject* screen = Element("HitIndicator", gui, {0.5f, 0.5f}, {1, 1}, Vector2::zero);
+    shared->hitIndicator = screen;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* arrow =
+            Element("Arrow " + std::to_string(i), screen, {0.5f, 0.5f}, {60, 24}, Vector2::zero);
+        arrow->GetComponent<engine::RectTransform>()->SetPivot({0.5f, -6.0f});
+        auto* image = arrow->AddComponent<engine::Image>();
+        image->SetColor(Color(1, 0.15f, 0.1f, 0.85f));
+        image->SetRaycastTarget(false);
+        arrow->AddComponent<game::HitIndicator>();
+        arrow->SetActive(false);
+    }
+    screen->AddComponent<game::HitIndicatorScreen>();
+}
+
+// The gun in hand: its line, the weapon switch and the scope.
+void HudBuilder::MakeWeaponInfo(GameObject* gui, game::SharedGui* shared) {
+    GameObject* info = Element("WeaponInfo", gui, {1, 1}, {260, 150}, {-220, -90});
+    shared->weaponInfo = info;
+    GameObject* line = Element("GunLine", info, {0.5f, 1}, {260, 30}, {0, -15});
+    Label(line, "", 20);
+    line->AddComponent<game::PlayerGunBar>();
+    TouchModesOnly(
+        PressButton<game::SwitchWeaponButton>("SwitchWeaponButton", info, {0, 0}, {45, 55}, "Gun", "OnClick")
+            ->gameObject());
+    TouchButton("AimButton", info, {0, 0}, {125, 55}, "Scope", 70);
+}
+
+void HudBuilder::MakeSharedButtons(GameObject* gui, game::SharedGui* shared) {
+    TouchModesOnly((shared->pauseButton = PressButton<game::PauseButton>("PauseButton", gui, {1, 1},
+                                                                         {-50, -50}, "II", "OnClick", 64)
+                                              ->gameObject()));
     GameObject* joystick = Element("LeftJoystick", gui, {0, 0}, {240, 240}, {170, 170});
     joystick->AddComponent<engine::Image>()->SetColor(kPanel);
     joystick->AddComponent<engine::TouchJoystick>();
@@ -167,15 +280,25 @@ GameObject* HudBuilder::BuildHud(GameObject* gui) {
     shared->vehicleButton->SetActive(false);
     shared->interactButton = TouchButton("InteractButton", gui, {1, 0.5f}, {-170, 120}, "Use");
     shared->interactButton->SetActive(false);
+    // The powers, in a column over the right thumb's buttons.
+    shared->flyButton = TouchButton("FlyButton", gui, {1, 0}, {-500, 60}, "Fly", 70);
+    shared->laserButton = TouchButton("oci", gui, {1, 0}, {-500, 140}, "Eyes", 70);
+    shared->magicButton = TouchButton("btnMagicAttack", gui, {1, 0}, {-580, 60}, "Magic", 70);
+    shared->magicShieldButton = TouchButton("btnMagicShield", gui, {1, 0}, {-580, 140}, "Shield", 70);
     shared->switchGrenadeButton = TouchButton("SwitchGrenadeButton", gui, {1, 0}, {-370, 60}, "Swap", 70);
     GameObject* grenadeSlot = Element("GrenadeSlot", gui, {1, 0}, {90, 90}, {-370, 160});
     shared->grenadeButton = grenadeSlot;
+    // The driving controls start hidden: the on-foot panel comes first.
     shared->vehicleForwardButton = TouchButton("VehicleForwardButton", gui, {1, 0}, {-80, 170}, "Gas", 110);
     shared->vehicleBackButton = TouchButton("VehicleBackButton", gui, {1, 0}, {-210, 90}, "Brake", 110);
     shared->steerLeftButton = TouchButton("SteerLeftButton", gui, {0, 0}, {90, 110}, "<", 120);
     shared->steerRightButton = TouchButton("SteerRightButton", gui, {0, 0}, {230, 110}, ">", 120);
+    for (GameObject* o : {shared->vehicleForwardButton.get(), shared->vehicleBackButton.get(),
+                          shared->steerLeftButton.get(), shared->steerRightButton.get()})
+        o->SetActive(false);
+}
 
-    // The on-foot panel and its own controls.
+GameObject* HudBuilder::MakeGamePanel(GameObject* gui) {
     GameObject* gameObject = MakeChild("GamePanel", gui);
     Stretch(gameObject);
     auto* game = gameObject->AddComponent<game::GamePanel>();
@@ -183,11 +306,62 @@ GameObject* HudBuilder::BuildHud(GameObject* gui) {
     TouchButton("JumpButton", gameObject, {1, 0}, {-230, 70}, "Jump");
     TouchButton("RunFastButton", gameObject, {1, 0}, {-90, 240}, "Run");
     TouchButton("kick", gameObject, {1, 0}, {-230, 180}, "Kick");
-    game->grenadeButton = TouchButton("GrenadeButton", grenadeSlot, {0.5f, 0.5f}, Vector2::zero, "Throw");
+    TouchButton("RopeButton", gameObject, {1, 0}, {-230, 290}, "Rope", 80);
+    game->grenadeButton = TouchButton("GrenadeButton", gui->transform()->Find("GrenadeSlot")->gameObject(),
+                                      {0.5f, 0.5f}, Vector2::zero, "Throw");
     game->startShopingButton = TouchButton("StartShoppingButton", gameObject, {1, 0.5f}, {-70, 20}, "Shop");
     game->garageDoorsButton = TouchButton("GarageDoorsButton", gameObject, {1, 0.5f}, {-170, 20}, "Garage");
+    return gameObject;
+}
 
-    // The panels shown from vehicles and after a respawn.
+// While flying: the lift and descend buttons; the fly button again lands.
+void HudBuilder::MakeFlyingPanel(GameObject* gui) {
+    auto* flying = HiddenPanel<game::BasicPanel>("FlyingPanel", gui);
+    flying->panelType = game::PanelType::Flying;
+    flying->visibleSharedGuiTypes = {
+        SharedGuiType::MiniMap,           SharedGuiType::PauseButton, SharedGuiType::WeaponInfo,
+        SharedGuiType::LeftJoystick,      SharedGuiType::Crosshair,   SharedGuiType::MissionText,
+        SharedGuiType::FlyButton,         SharedGuiType::LaserButton, SharedGuiType::MagicAttackButton,
+        SharedGuiType::MagicShieldButton, SharedGuiType::QuestInfo,   SharedGuiType::HealthInfo,
+        SharedGuiType::ArmorInfo,         SharedGuiType::EnergyInfo,  SharedGuiType::HitIndicator};
+    TouchButton("FlyUpButton", flying->gameObject(), {1, 0}, {-90, 220}, "Up", 110);
+    TouchButton("FlyDownButton", flying->gameObject(), {1, 0}, {-90, 90}, "Down", 110);
+}
+
+// The big map: its top-down camera over the city, dragged and zoomed while the game waits.
+void HudBuilder::MakeMapPanel(GameObject* gui) {
+    auto* map = HiddenPanel<game::MapPanel>("MapPanel", gui);
+    GameObject* panel = map->gameObject();
+    GameObject* view = MakeChild("BigMap", panel);
+    Stretch(view);
+    view->AddComponent<engine::Image>()->SetColor(Color(0.08f, 0.1f, 0.12f, 0.92f));
+    auto* move = view->AddComponent<game::MoveMap>();
+    GameObject* cameraObject = MakeChild("BigMapCamera", panel);
+    cameraObject->transform()->SetPosition({0, 300, 0});
+    cameraObject->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(-300);
+    camera->SetFarClipPlane(600);
+    camera->SetEnabled(false);
+    map->bigMapView = camera;
+    map->moveMap = move;
+    move->bigMapView = camera;
+    Label(Element("Title", panel, {0.5f, 1}, {400, 50}, {0, -40}), "Map", 32);
+    GameObject* exit = Element("ExitMapButton", panel, {1, 1}, {90, 60}, {-70, -50});
+    exit->AddComponent<engine::Image>()->SetColor(kButton);
+    exit->AddComponent<game::ExitMapButton>();
+    Caption(exit, "Back", 22);
+    for (bool positive : {true, false}) {
+        GameObject* zoom = Element(positive ? "ZoomIn" : "ZoomOut", panel, {1, 0}, {70, 70},
+                                   {-60, positive ? 180.0f : 90.0f});
+        zoom->AddComponent<engine::Image>()->SetColor(kButton);
+        zoom->AddComponent<game::ZoomMapButton>()->positive = positive;
+        Caption(zoom, positive ? "+" : "-", 32);
+    }
+}
+
+void HudBuilder::MakeVehiclePanels(GameObject* gui) {
     auto* vehicle = HiddenPanel<game::VehiclePanel>("VehiclePanel", gui);
     vehicle->attackButton =
         TouchButton("WaterShootButton", vehicle->gameObject(), {1, 0.5f}, {-70, -60}, "Water");
@@ -206,8 +380,56 @@ GameObject* HudBuilder::BuildHud(GameObject* gui) {
     GameObject* money = Element("MoneyText", gui, {0.5f, 0.5f}, {300, 50}, {0, 120});
     Label(money, "", 32);
     money->SetActive(false);
-    respawn->_textMoney = money->AddComponent<game::TextEffect>();
-    return gameObject;
+    auto* text = money->AddComponent<game::TextEffect>();
+    text->_firstPosition = {0, 120};
+    respawn->_textMoney = text;
+}
+
+GameObject* HudBuilder::BuildHud(GameObject* gui) {
+    auto* scaler = gui->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {ReferenceWidth, ReferenceHeight};
+    scaler->matchWidthOrHeight = 0.5f;
+    auto* shared = gui->GetComponent<game::SharedGui>();
+    gui->AddComponent<game::MissionManager>();
+    gui->AddComponent<game::GameControl>();
+
+    // The camera pad under everything else: the right half of the screen turns the view.
+    GameObject* pad = Element("CameraPad", gui, {0.75f, 0.5f}, Vector2::zero, Vector2::zero);
+    auto* padRect = pad->GetComponent<engine::RectTransform>();
+    padRect->SetAnchorMin({0.5f, 0});
+    padRect->SetAnchorMax({1, 1});
+    pad->AddComponent<engine::TouchPad>();
+
+    // The shared elements, drawn under the panels' own controls.
+    miniMap_ = MakeMiniMap(gui, shared);
+    MakeMissionText(gui, shared);
+    MakeQuestInfo(gui, shared);
+    MakeBars(gui, shared);
+    MakeWeaponInfo(gui, shared);
+    MakeSharedButtons(gui, shared);
+    MakeHitIndicator(gui, shared);
+
+    GameObject* game = MakeGamePanel(gui);
+    MakeFlyingPanel(gui);
+    MakeMapPanel(gui);
+    MakeVehiclePanels(gui);
+    return game;
+}
+
+GameObject* HudBuilder::BuildPausePopup(GameObject* gui) {
+    GameObject* pause = MakeChild("PausePanel", gui);
+    Stretch(pause);
+    pause->AddComponent<game::BasicPanel>()->panelType = game::PanelType::Pause;
+    pause->SetActive(false);
+    GameObject* shade = MakeChild("Shade", pause);
+    Stretch(shade);
+    shade->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0.6f));
+    Label(Element("Title", pause, {0.5f, 0.5f}, {400, 60}, {0, 140}), "Paused", 40);
+    ClickButton("Resume", pause, {0, 40}, "Resume", pause->AddComponent<game::ResumeButton>(), "OnClick");
+    ClickButton("Menu", pause, {0, -50}, "Main menu", pause->AddComponent<game::MenuSceneButton>(),
+                "OnClick");
+    return pause;
 }
 
 GameObject* HudBuilder::MakeWorldParts(const Vector3& shopCorner) {
@@ -222,7 +444,12 @@ GameObject* HudBuilder::MakeWorldParts(const Vector3& shopCorner) {
         box->SetCenter({0, 1.25f, 0});
         return o;
     };
-    zone("GunShopZone", shopCorner)->AddComponent<game::ShoppingZone>();
+    GameObject* gunShop = zone("GunShopZone", shopCorner);
+    gunShop->AddComponent<game::ShoppingZone>();
+    // The gun shop's carousel, which its camera turns to.
+    GameObject* carousel = MakeChild("GunShopCarousel", gunShop);
+    carousel->transform()->SetLocalPosition({0, 1.5f, 2});
+    carousel->AddComponent<game::GunSliderControl>();
 
     // The mini map's icons lie on a plane under the city, where only the map's camera would see them.
     GameObject* plane = MakeChild("MapPlane", root);

@@ -1,6 +1,7 @@
 #include "game/core/health/AttackZone.h"
 
 #include "engine/core/Fields.h"
+#include "engine/data/Field.h"
 #include "engine/physics/Collider.h"
 #include "game/core/health/Health.h"
 #include "game/core/services/Vector3Extensions.h"
@@ -13,8 +14,8 @@ constexpr float kNestedCheckDelay = 3.0f;
 }
 
 void AttackZone::Describe(engine::TypeBuilder<AttackZone>& t) {
-    t.Field(engine::MakeField("targetTags", &AttackZone::targetTags))
-        .Method("DeactivateIfNested", &AttackZone::DeactivateIfNested);
+    engine::Field(t, "targetTags", &AttackZone::targetTags);
+    t.Method("DeactivateIfNested", &AttackZone::DeactivateIfNested);
 }
 
 void AttackZone::Start() {

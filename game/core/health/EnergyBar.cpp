@@ -1,13 +1,14 @@
 #include "game/core/health/EnergyBar.h"
 
 #include "engine/core/Fields.h"
+#include "engine/data/Field.h"
 #include "game/core/health/EnergyScript.h"
 
 namespace game {
 
 void EnergyBar::Describe(engine::TypeBuilder<EnergyBar>& t) {
-    t.Field(engine::MakeField("energy", &EnergyBar::energy))
-        .Field(engine::MakeField("_value", &EnergyBar::_value));
+    engine::Field(t, "energy", &EnergyBar::energy);
+    engine::Field(t, "_value", &EnergyBar::_value);
 }
 
 void EnergyBar::Update() {

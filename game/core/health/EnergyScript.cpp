@@ -1,6 +1,7 @@
 #include "game/core/health/EnergyScript.h"
 
 #include <algorithm>
+#include "engine/data/Field.h"
 
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
@@ -8,12 +9,11 @@
 namespace game {
 
 void EnergyScript::Describe(engine::TypeBuilder<EnergyScript>& t) {
-    using engine::MakeField;
-    t.Field(MakeField("maxEnergy", &EnergyScript::maxEnergy))
-        .Field(MakeField("recoverySpeed", &EnergyScript::recoverySpeed))
-        .Field(MakeField("fastRunCost", &EnergyScript::fastRunCost))
-        .Field(MakeField("laserCost", &EnergyScript::laserCost))
-        .Field(MakeField("flyCost", &EnergyScript::flyCost));
+    engine::Field(t, "maxEnergy", &EnergyScript::maxEnergy);
+    engine::Field(t, "recoverySpeed", &EnergyScript::recoverySpeed);
+    engine::Field(t, "fastRunCost", &EnergyScript::fastRunCost);
+    engine::Field(t, "laserCost", &EnergyScript::laserCost);
+    engine::Field(t, "flyCost", &EnergyScript::flyCost);
 }
 
 void EnergyScript::Awake() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/data/Field.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Fields.h"
@@ -14,7 +15,7 @@
 namespace game {
 
 void Health::Describe(engine::TypeBuilder<Health>& t) {
-    t.Field(engine::MakeField("maxHealth", &Health::maxHealth));
+    engine::Field(t, "maxHealth", &Health::maxHealth);
 }
 
 void Health::Start() {

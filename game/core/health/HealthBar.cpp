@@ -3,13 +3,14 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/Field.h"
 #include "game/core/health/Health.h"
 
 namespace game {
 
 void HealthBar::Describe(engine::TypeBuilder<HealthBar>& t) {
-    t.Field(engine::MakeField("health", &HealthBar::health))
-        .Field(engine::MakeField("label", &HealthBar::label));
+    engine::Field(t, "health", &HealthBar::health);
+    engine::Field(t, "label", &HealthBar::label);
 }
 
 void HealthBar::Awake() {

@@ -10,6 +10,8 @@
 #include "game/player/character/PlayerExplosion.h"
 #include "game/player/character/PlayerHealthBar.h"
 #include "game/player/character/PlayerLoader.h"
+#include "game/player/character/PlayerMonitor.h"
+#include "game/player/character/PlayerNavigator.h"
 #include "game/player/character/PlayerSwitch.h"
 #include "game/player/character/PlayerSwitchMoveButton.h"
 #include "game/player/character/SelectCharacterButton.h"
@@ -29,6 +31,8 @@ void RegisterPlayerCharacterTypes() {
     engine::TypeOf<PlayerEnergyBar>();
     engine::TypeOf<PlayerExplosion>();
     engine::TypeOf<PlayerLoader>();
+    engine::TypeOf<PlayerNavigator>();
+    engine::TypeOf<PlayerMonitor>();
 }
 
 }  // namespace game

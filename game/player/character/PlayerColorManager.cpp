@@ -7,7 +7,7 @@ namespace game {
 
 void PlayerColorManager::Describe(engine::TypeBuilder<PlayerColorManager>& t) {
     engine::Field(t, "_renderer", &PlayerColorManager::_renderer);
-    t.Field(engine::MakeField("materials", &PlayerColorManager::materials));
+    engine::Field(t, "materials", &PlayerColorManager::materials);
 }
 
 void PlayerColorManager::SetColorIndex(int index) {

@@ -15,8 +15,9 @@ public:
 
     InteractiveObjectSensor& interactiveObjectSensor() { return sensor; }
 
-    // The player drives a fire truck.
+    // The player drives a fire truck, a garbage truck.
     virtual bool UsingFiretruck() const { return false; }
+    virtual bool UsingGarbageTruck() const { return false; }
     // What the garbage truck the player drives can do now; false outside one.
     virtual bool canCollectContainer() const { return false; }
     virtual bool canPitchforkUp() const { return false; }

@@ -6,6 +6,7 @@
 #include "game/player/melee/FightController.h"
 #include "game/player/melee/FightMovementDefinitions.h"
 #include "game/player/melee/FightSoundsScriptableObject.h"
+#include "game/player/melee/HitHandler.h"
 #include "game/player/melee/HitResolver.h"
 #include "game/player/melee/SimulatedCharacter.h"
 
@@ -19,6 +20,7 @@ void RegisterPlayerMeleeTypes() {
     engine::TypeOf<HitResolver>();
     engine::TypeOf<AdvancedFightController>();
     engine::TypeOf<FightController>();
+    engine::TypeOf<HitHandler>();
 }
 
 }  // namespace game

@@ -292,7 +292,9 @@ void FlyController::FixedUpdate() {
             SetFwdGlide(false);
             wings->DeactivateOther(wings->upWingsAnimationSettings);
         }
-        rigidbody->AddForce(Vector3::up * g * downForce + horizontalPush, engine::ForceMode::Force);
+        // On the scale of every other branch: a tenth of the designed vector (taken whole, a descent with
+        // the stick pushed threw the body at ten times the flight's speed).
+        rigidbody->AddForce((Vector3::up * g * downForce + horizontalPush) / 10.0f, engine::ForceMode::Force);
     }
 
     if (!(characterRotator && characterRotator->FixingRotation()) && flatForward != Vector3::zero) {

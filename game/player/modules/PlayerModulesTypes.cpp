@@ -9,6 +9,7 @@
 #include "game/player/modules/RopeController.h"
 #include "game/player/modules/RopePullCurve.h"
 #include "game/player/modules/WingsAnimationHandler.h"
+#include "game/player/modules/WingsAudio.h"
 #include "game/player/modules/WingsController.h"
 
 namespace game {
@@ -16,6 +17,7 @@ namespace game {
 void RegisterPlayerModulesTypes() {
     engine::TypeOf<WingsAnimationHandler>();
     engine::TypeOf<WingsController>();
+    engine::TypeOf<WingsAudio>();
     engine::TypeOf<ClimbController>();
     engine::TypeOf<ClimbRaycasts>();
     engine::TypeOf<ClimbTrigger>();

@@ -17,10 +17,13 @@
 #include "game/core/health/WhoIsEntities.h"
 #include "game/core/services/CustomUnityExtensions.h"
 #include "game/core/services/Layers.h"
+#include "game/core/services/ServiceLocator.h"
 #include "game/player/modules/RopePullCurve.h"
 #include "game/player/motor/CharacterRotator.h"
 #include "game/player/motor/PlayerAnimatorHandler.h"
 #include "game/player/ragdoll/RagdollHelper.h"
+#include "game/player/weapons/VirtualTarget.h"
+#include "game/traffic/driving/CarStopper.h"
 #include "game/vehicles/hub/VehicleComponents.h"
 
 namespace game {
@@ -64,6 +67,7 @@ void RopeController::Awake() {
     characterRotator = GetComponentSafe<CharacterRotator>(o);
     lineRenderer = CustomUnityExtensions::GetComponentInChildrenSafe<engine::LineRenderer>(o, true);
     health = GetComponentSafe<Health>(o);
+    virtualTarget = ServiceLocator::Get<VirtualTarget>();
 }
 
 bool RopeController::Running() {
@@ -71,9 +75,11 @@ bool RopeController::Running() {
 }
 
 bool RopeController::TryFindTargetPosition(engine::RaycastHit& target) {
-    // The crosshair's target comes with the aiming; until then nothing is in the crosshair.
-    (void)target;
-    return false;
+    if (!virtualTarget)
+        return false;
+    target = virtualTarget->Hit();
+    return virtualTarget->Hitting() && Vector3::Distance(virtualTarget->transform()->position(),
+                                                         transform()->position()) < maxTargetDistance;
 }
 
 void RopeController::Run(const engine::RaycastHit& target) {
@@ -115,6 +121,10 @@ RagdollHelper* RopeController::VehicleStart(engine::GameObject* vehicle) {
         if (bike)  // the rider is pulled, the bike is left alone
             return CustomUnityExtensions::GetComponentSafe<RagdollHelper>(driver);
     }
+    // A vehicle with no car stopper (a riderless motorbike, say) is flung without being held.
+    if (components)
+        if (auto* stopper = vehicle->GetComponent<CarStopper>())
+            stopper->Paralyze();
     if (auto* body = vehicle->GetComponent<engine::Rigidbody>()) {
         const Vector3 toPlayer = (transform()->position() - vehicle->transform()->position()).normalized();
         const Vector3 hand = ropeOuterPosition ? ropeOuterPosition->position() : transform()->position();

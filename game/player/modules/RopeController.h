@@ -29,6 +29,7 @@ class CharacterRotator;
 class Health;
 class PlayerAnimatorHandler;
 class RagdollHelper;
+class VirtualTarget;
 class RopePullCurve;
 
 // What a rope step reports: the pull reached a climbable wall, and the hit the rope was shot at; set only
@@ -90,6 +91,7 @@ private:
     engine::Ref<CharacterRotator> characterRotator;
     engine::Ref<engine::LineRenderer> lineRenderer;
     engine::Ref<Health> health;
+    engine::Ref<VirtualTarget> virtualTarget;
 
     // Runtime state
     engine::RaycastHit hit;

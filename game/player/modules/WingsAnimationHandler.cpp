@@ -1,12 +1,13 @@
 #include "game/player/modules/WingsAnimationHandler.h"
 
 #include "engine/core/Fields.h"
+#include "engine/data/Field.h"
 #include "engine/math/Random.h"
 
 namespace game {
 
 void WingsAnimationHandler::Describe(engine::TypeBuilder<WingsAnimationHandler>& t) {
-    t.Field(engine::MakeField("wingsAnimator", &WingsAnimationHandler::wingsAnimator));
+    engine::Field(t, "wingsAnimator", &WingsAnimationHandler::wingsAnimator);
 }
 
 void WingsAnimationHandler::Awake() {

@@ -40,7 +40,7 @@ void CharacterControl::Describe(engine::TypeBuilder<CharacterControl>& t) {
     engine::Field(t, "m_AnimSpeedMultiplier", &CharacterControl::m_AnimSpeedMultiplier);
     engine::Field(t, "m_StepInterval", &CharacterControl::m_StepInterval);
     engine::Field(t, "footsSoundActive", &CharacterControl::footsSoundActive);
-    t.Field(engine::MakeField("m_FootstepSounds", &CharacterControl::m_FootstepSounds));
+    engine::Field(t, "m_FootstepSounds", &CharacterControl::m_FootstepSounds);
     engine::Field(t, "_isPlayer", &CharacterControl::_isPlayer);
 }
 
@@ -78,8 +78,12 @@ void CharacterControl::Move(Vector3 move, bool runFast, bool crouch, bool jump, 
     bool sprint = runFast;
     if (runFast && animatorHandler && animatorHandler->WalkTreeBlend().TargetValue == 0.0f &&
         animatorHandler->GroundedState().Running()) {
-        if (cameraForward.sqrMagnitude() > 0.0f)
-            t->LookAt(t->position() + cameraForward);
+        // The sprint runs where the stick points (straight ahead of the camera with the stick at rest).
+        Vector3 heading(move.x, 0.0f, move.z);
+        if (heading.sqrMagnitude() < 0.01f)
+            heading = cameraForward;
+        if (heading.sqrMagnitude() > 0.0f)
+            t->LookAt(t->position() + heading);
         move = t->forward();
         if (preventFastRun) {
             sprint = false;

@@ -46,7 +46,10 @@ void LaserEyesController::FindParts() {
     virtualTarget = ServiceLocator::GetGameObject(Tags::VirtualTarget);
     health = GetComponent<Health>();
     ragdollHelper = GetComponent<RagdollHelper>();
-    energy = ServiceLocator::Get<EnergyScript>();
+    // The character's own energy; a scene service only for an owner without one.
+    energy = GetComponent<EnergyScript>();
+    if (!energy)
+        energy = ServiceLocator::Get<EnergyScript>();
     animator = GetComponent<PlayerAnimatorHandler>();
     climbController = GetComponent<ClimbController>();
     ropeController = GetComponent<RopeController>();

@@ -28,7 +28,10 @@ void MagicShield::Describe(engine::TypeBuilder<MagicShield>& t) {
 }
 
 void MagicShield::Awake() {
-    energy = ServiceLocator::Get<EnergyScript>();
+    // The character's own energy; a scene service only for an owner without one.
+    energy = GetComponent<EnergyScript>();
+    if (!energy)
+        energy = ServiceLocator::Get<EnergyScript>();
     // The shield sits on the player itself; while the player is being made the tag lookup may not see it yet.
     player = CompareTag(Tags::Player) ? gameObject() : ServiceLocator::GetGameObject(Tags::Player);
     if (player)

@@ -5,6 +5,7 @@
 #include "game/player/powers/AbilityShockWave.h"
 #include "game/player/powers/LaserEyesController.h"
 #include "game/player/powers/LightningStormAbility.h"
+#include "game/player/powers/MagicController.h"
 #include "game/player/powers/MagicShield.h"
 #include "game/player/powers/ProgressiveExplosion.h"
 #include "game/player/powers/laser.h"
@@ -18,6 +19,7 @@ void RegisterPlayerPowersTypes() {
     engine::TypeOf<AbilityShockWave>();
     engine::TypeOf<ProgressiveExplosion>();
     engine::TypeOf<LaserEyesController>();
+    engine::TypeOf<MagicController>();
     engine::TypeOf<laser>();
 }
 

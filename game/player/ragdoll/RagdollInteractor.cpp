@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/Field.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -28,8 +29,8 @@ RagdollInteractor::RagdollInteractor(const RagdollInteractor& other)
       standUpBlocked(other.standUpBlocked) {}
 
 void RagdollInteractor::Describe(engine::TypeBuilder<RagdollInteractor>& t) {
-    t.Field(engine::MakeField("deathSoundClips", &RagdollInteractor::deathSoundClips))
-        .Field(engine::MakeField("standUpBlocked", &RagdollInteractor::standUpBlocked));
+    engine::Field(t, "deathSoundClips", &RagdollInteractor::deathSoundClips);
+    engine::Field(t, "standUpBlocked", &RagdollInteractor::standUpBlocked);
 }
 
 void RagdollInteractor::Awake() {

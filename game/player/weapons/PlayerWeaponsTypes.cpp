@@ -6,6 +6,7 @@
 #include "game/player/weapons/CollectableGunLoadFactory.h"
 #include "game/player/weapons/FpsWeapon.h"
 #include "game/player/weapons/FpsWeaponManager.h"
+#include "game/player/weapons/GrenadeThrowController.h"
 #include "game/player/weapons/GunPrefabsScriptableObject.h"
 #include "game/player/weapons/ShotController.h"
 #include "game/player/weapons/VirtualTarget.h"
@@ -26,6 +27,7 @@ void RegisterPlayerWeaponsTypes() {
     engine::TypeOf<WeaponLauncher>();
     engine::TypeOf<WeaponController>();
     engine::TypeOf<ShotController>();
+    engine::TypeOf<GrenadeThrowController>();
     engine::TypeOf<WeaponInventory>();
     engine::TypeOf<VirtualTarget>();
     engine::TypeOf<AimingController>();

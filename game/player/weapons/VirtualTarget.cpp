@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/services/Layers.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
@@ -31,8 +32,15 @@ void VirtualTarget::FixedUpdate() {
         return;
     engine::Vector3 screen(static_cast<float>(engine::Screen::width()) / 2.0f,
                            static_cast<float>(engine::Screen::height()) / 2.0f, 0.0f);
-    if (crossHair)
-        screen = crossHair->position();
+    // The crosshair is a HUD element: its screen point is the middle of its rectangle.
+    if (crossHair) {
+        if (auto* rect = crossHair->GetComponent<engine::RectTransform>()) {
+            const engine::Vector2 middle = rect->worldRect().center();
+            screen = engine::Vector3(middle.x, middle.y, 0.0f);
+        } else {
+            screen = crossHair->position();
+        }
+    }
     screen.z = camera->nearClipPlane();
     const engine::Ray ray = camera->ScreenPointToRay(screen);
     if (engine::Physics::Raycast(ray, hit, 10000.0f, TargetLayers)) {

@@ -2,12 +2,16 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/hud/BicyclePanel.h"
+#include "game/ui/hud/ControlTypeSpecificItem.h"
+#include "game/ui/hud/GameControl.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/hud/HelicopterPanel.h"
 #include "game/ui/hud/HitIndicator.h"
 #include "game/ui/hud/HitIndicatorScreen.h"
 #include "game/ui/hud/MissionLabel.h"
 #include "game/ui/hud/MissionTimeLabel.h"
+#include "game/ui/hud/PlayerArmorBar.h"
+#include "game/ui/hud/PlayerGunBar.h"
 #include "game/ui/hud/QuestInfoControl.h"
 #include "game/ui/hud/RespawnPanel.h"
 #include "game/ui/hud/RewardItemControl.h"
@@ -18,6 +22,10 @@ namespace game {
 
 void RegisterUiHudTypes() {
     engine::TypeOf<TextEffect>();
+    engine::TypeOf<ControlTypeSpecificItem>();
+    engine::TypeOf<GameControl>();
+    engine::TypeOf<PlayerArmorBar>();
+    engine::TypeOf<PlayerGunBar>();
     engine::TypeOf<GamePanel>();
     engine::TypeOf<VehiclePanel>();
     engine::TypeOf<BicyclePanel>();

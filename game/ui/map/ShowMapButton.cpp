@@ -21,7 +21,8 @@ void ShowMapButton::OnPointerDown(engine::PointerEventData& eventData) {
 }
 
 void ShowMapButton::ShowBigMap() {
-    if (panelsManager)
+    // Shown once: a key and a press in the same frame must not make the map its own way back.
+    if (panelsManager && !panelsManager->CompareActivePanel(PanelType::Map))
         panelsManager->ShowPanel(PanelType::Map);
 }
 

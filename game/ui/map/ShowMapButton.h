@@ -1,4 +1,4 @@
-// ShowMapButton: opens the big map when pressed, or when the map key goes down.
+// ShowMapButton: opens the big map when pressed, or when the map key goes down (nothing while it is open).
 #pragma once
 
 #include "engine/core/Behaviour.h"

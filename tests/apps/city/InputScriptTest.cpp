@@ -52,7 +52,7 @@ TEST(InputScript, AScriptThatCannotBePlayedNamesItsFileAndStep) {
          "HorizontalLook, "
          "VerticalLook)"},
         {R"({"steps": [{"at": 0, "tap": ["Jump"]}]})",
-         "s.json: step 0: unknown key 'tap' (at, press, hold, release, axes)"},
+         "s.json: step 0: unknown key 'tap' (at, press, hold, release, axes, click)"},
     };
     for (const auto& [json, message] : cases) {
         std::string error;

@@ -39,7 +39,7 @@ protected:
     game::NavmeshWalker* Npc(const engine::Vector3& at) {
         engine::GameObject* holder = Make("Holder");
         holder->SetActive(false);
-        engine::GameObject* npc = engine::Instantiate(game::CharacterTemplates::Pedestrian(), at,
+        engine::GameObject* npc = engine::Instantiate(test_support::Characters::Pedestrian(), at,
                                                       engine::Quaternion::identity, holder->transform());
         auto* agent = npc->AddComponent<engine::NavMeshAgent>();
         agent->radius = 0.3f;

@@ -19,9 +19,9 @@
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
 #include "game/core/settings/SettingsManager.h"
-#include "game/player/character/CharacterTemplates.h"
 #include "game/player/character/PlayerCreator.h"
 #include "game/player/modules/ClimbController.h"
+#include "tests/support/Characters.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -49,7 +49,7 @@ protected:
     // The scene's creator is switched off until it has its characters, as the game app does it.
     GameObject* CreatePlayer() {
         for (PlayerCreator* creator : FindObjectsOfType<PlayerCreator>(true)) {
-            for (GameObject* character : CharacterTemplates::PlayerCharacters())
+            for (GameObject* character : test_support::Characters::PlayerCharacters())
                 creator->playerPrefabs.emplace_back(character);
             creator->gameObject()->SetActive(true);
         }

@@ -32,8 +32,6 @@
 #include "game/gameplay/quests/Quest.h"
 #include "game/gameplay/quests/QuestManager.h"
 #include "game/gameplay/quests/QuestProvider.h"
-#include "game/player/character/CharacterTemplates.h"
-#include "game/player/character/PlayerCreator.h"
 #include "game/ui/dialogs/HackingPanel.h"
 #include "game/ui/dialogs/QuestItemControl.h"
 #include "game/ui/dialogs/QuestOfferPanel.h"
@@ -76,11 +74,6 @@ protected:
             settings->ControlMode = ControlMode::Touch;
         TouchInput::SetKeyBindings(*TouchKeyBindings::Parse(
             R"({"axes": {"VerticalJoystick": {"negative": "s", "positive": "w"}}})", "city quest bindings"));
-        for (PlayerCreator* creator : FindObjectsOfType<PlayerCreator>(true)) {
-            for (GameObject* character : CharacterTemplates::PlayerCharacters())
-                creator->playerPrefabs.emplace_back(character);
-            creator->gameObject()->SetActive(true);
-        }
         player = GameObject::FindWithTag(Tags::Player);
         ASSERT_NE(player, nullptr);
         Step(0.02f, 10);

@@ -88,8 +88,9 @@ TEST_F(CitySceneTest, EveryLaneLeadsOnToALaneThatStartsWhereItEnds) {
 }
 
 TEST_F(CitySceneTest, TrafficFindsSpawnSpotsOnTheLanesAroundThePlayer) {
-    GameObject* player = GameObject::Create("Player");
-    player->SetTag(Tags::Player);
+    // The scene's player, moved to a sidewalk by a junction.
+    GameObject* player = GameObject::FindWithTag(Tags::Player);
+    ASSERT_NE(player, nullptr);
     player->transform()->SetPosition({30, 0.15f, 5});
     // The scene's search, with its tester from the template.
     auto* manager = ServiceLocator::Get<TrafficManager>();
@@ -138,7 +139,9 @@ TEST_F(CitySceneTest, TrafficFindsSpawnSpotsOnTheLanesAroundThePlayer) {
 TEST_F(CitySceneTest, TheGroundAndBuildingsAreSolidAndPeopleCanWalkFromTheStart) {
     const Vector3 start = GameObject::FindWithTag(Tags::PlayerInitPosition)->transform()->position();
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast(start + Vector3(0, 5, 0), Vector3::down, hit, 10.0f));
+    // Under the player standing there.
+    ASSERT_TRUE(
+        Physics::Raycast(start + Vector3(0, 5, 0), Vector3::down, hit, 10.0f, ~(1 << Layers::Player)));
     EXPECT_EQ(hit.collider()->gameObject()->layer(), Layers::Ground);
     EXPECT_NEAR(hit.point().y, start.y, 1e-3f);
 

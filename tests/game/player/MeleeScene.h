@@ -26,7 +26,7 @@ protected:
     MeleeScene() {
         engine::Random::InitState(7);
         catalogue =
-            engine::Resources::Load<game::FightMovementDefinitions>(game::CharacterTemplates::FightMovements);
+            engine::Resources::Load<game::FightMovementDefinitions>(test_support::Characters::FightMovements);
         auto* resolverObject = Make("HitResolver");
         resolverObject->SetActive(false);
         resolver = resolverObject->AddComponent<game::HitResolver>();
@@ -40,7 +40,7 @@ protected:
         engine::GameObject* holder = Make("Holder");
         holder->SetActive(false);
         engine::GameObject* npc =
-            engine::Instantiate(game::CharacterTemplates::Pedestrian(), at,
+            engine::Instantiate(test_support::Characters::Pedestrian(), at,
                                 engine::Quaternion::Euler(0, yaw, 0), holder->transform());
         if (setup)
             setup(npc);
@@ -50,7 +50,7 @@ protected:
 
     // The player at the origin facing +z, fighting only with the movements named.
     engine::GameObject* Fighter(const std::vector<std::string>& tids, int debugIndex = -1) {
-        for (engine::GameObject* t : game::CharacterTemplates::PlayerCharacters()) {
+        for (engine::GameObject* t : test_support::Characters::PlayerCharacters()) {
             auto* fighter = t->GetComponent<game::AdvancedFightController>();
             fighter->movementTids = tids;
             fighter->debugIndex = debugIndex;

@@ -1,6 +1,7 @@
 // A small game scene built in code for the player's tests: a ground box whose top is at height 0, the main
-// camera behind the start looking along +z, the save service, the start marker and the player creator with
-// the player's character templates. Keys play the on-screen controls through their key bindings.
+// camera behind the start looking along +z, the save service, the crosshair and its aiming point, the start
+// marker and the player creator with the player's character templates. Keys play the on-screen controls
+// through their key bindings.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,15 +13,18 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/touch/TouchInput.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/saves/SaveEntities.h"
 #include "game/core/settings/ConfigContainer.h"
 #include "game/core/settings/GameConfigScriptableObject.h"
 #include "game/core/settings/SettingsManager.h"
-#include "game/player/character/CharacterTemplates.h"
 #include "game/player/character/PlayerCreator.h"
 #include "game/player/character/PlayerModel.h"
+#include "game/player/weapons/VirtualTarget.h"
 #include "game/ui/shops/ShopSounds.h"
 #include "tests/game/core/GameTest.h"
+#include "tests/support/Characters.h"
 
 namespace playertest {
 
@@ -28,8 +32,8 @@ class PlayerScene : public coretest::GameTest {
 protected:
     PlayerScene() {
         engine::PlayerPrefs::DeleteAll();
-        for (const std::string* tag :
-             {&game::Tags::PlayerInitPosition, &game::Tags::Interaction, &game::Tags::VirtualTarget})
+        for (const std::string* tag : {&game::Tags::PlayerInitPosition, &game::Tags::Interaction,
+                                       &game::Tags::VirtualTarget, &game::Tags::CrossHair})
             runtime.settings().AddTag(*tag);
         if (game::GameSettings* settings = game::SettingsManager::GameSettings())
             settings->ControlMode = game::ControlMode::Touch;
@@ -51,7 +55,18 @@ protected:
         Make("Config")->AddComponent<game::ConfigContainer>()->gameConfig = &config;
         saves = Make("Saves")->AddComponent<game::SaveEntities>();
         Make("Shop Sounds")->AddComponent<game::ShopSounds>();  // the wardrobe looks it up
-        Make("VirtualTarget")->SetTag(game::Tags::VirtualTarget);
+        // The crosshair in the middle of the screen, and the point under it that the guns and the rope aim
+        // at.
+        engine::GameObject* hud = Make("Hud");
+        hud->AddComponent<engine::Canvas>();
+        engine::GameObject* crossHair = Make("CrossHair", hud);
+        crossHair->SetTag(game::Tags::CrossHair);
+        auto* rect = crossHair->AddComponent<engine::RectTransform>();
+        rect->SetAnchorMin({0.5f, 0.5f});
+        rect->SetAnchorMax({0.5f, 0.5f});
+        virtualTarget = Make("VirtualTarget");
+        virtualTarget->SetTag(game::Tags::VirtualTarget);
+        virtualTarget->AddComponent<game::VirtualTarget>();
         marker = Make("Start");
         marker->SetTag(game::Tags::PlayerInitPosition);
     }
@@ -61,7 +76,7 @@ protected:
         engine::GameObject* holder = Make("PlayerCreator");
         holder->SetActive(false);
         auto* creator = holder->AddComponent<game::PlayerCreator>();
-        for (engine::GameObject* t : game::CharacterTemplates::PlayerCharacters())
+        for (engine::GameObject* t : test_support::Characters::PlayerCharacters())
             creator->playerPrefabs.emplace_back(t);
         holder->SetActive(true);
         return model()->GameObject();
@@ -80,6 +95,7 @@ protected:
     engine::GameObject* ground;
     engine::GameObject* camera;
     game::SaveEntities* saves;
+    engine::GameObject* virtualTarget;
     engine::GameObject* marker;
 };
 

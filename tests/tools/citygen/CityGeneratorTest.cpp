@@ -33,7 +33,7 @@ std::vector<citygen::GeneratedFile> Generate(std::int32_t seed) {
 TEST(CityGenerator, TheSameSeedMakesTheSameFilesAndTheShippedContentIsCurrent) {
     const auto first = Generate(CityGenerator::DefaultSeed);
     const auto second = Generate(CityGenerator::DefaultSeed);
-    ASSERT_EQ(first.size(), 1u);
+    ASSERT_FALSE(first.empty());
     ASSERT_EQ(second.size(), first.size());
     for (size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(first[i].path, second[i].path);
@@ -42,9 +42,13 @@ TEST(CityGenerator, TheSameSeedMakesTheSameFilesAndTheShippedContentIsCurrent) {
             << "content/" << first[i].path << " is not what the generator makes now; run "
             << "build/release/tools/citygen/citygen to make it again";
     }
+    // The characters and the menu are the same for every seed; the city is not.
     const auto other = Generate(CityGenerator::DefaultSeed + 1);
-    ASSERT_EQ(other.size(), 1u);
-    EXPECT_FALSE(other[0].text == first[0].text);
+    ASSERT_EQ(other.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        const bool city = first[i].path == std::string("Scenes/") + CityGenerator::SceneName + ".json";
+        EXPECT_EQ(other[i].text == first[i].text, !city) << first[i].path;
+    }
 }
 
 TEST(CityPlan, AGridOfStreetsAroundBlocksWithOneParkAndItsPlaces) {

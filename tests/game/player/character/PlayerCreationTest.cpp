@@ -123,7 +123,7 @@ TEST_F(PlayerCreationTest, TheRootFacadeReportsThePreviousPlayerOnASwitch) {
     facade.SetPlayer(first);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], nullptr);
-    GameObject* second = Instantiate(game::CharacterTemplates::PlayerCharacters()[1]);
+    GameObject* second = Instantiate(test_support::Characters::PlayerCharacters()[1]);
     facade.SetPlayer(second);
     ASSERT_EQ(reports.size(), 2u);
     ASSERT_NE(reports[1], nullptr);
@@ -164,7 +164,7 @@ protected:
         GameObject* holder = Make("Selector");
         holder->SetActive(false);
         selector = holder->AddComponent<game::PlayerSwitch>();
-        auto templates = game::CharacterTemplates::PlayerCharacters();
+        auto templates = test_support::Characters::PlayerCharacters();
         for (int i = 0; i < count; ++i) {
             GameObject* c = Instantiate(templates[static_cast<size_t>(i % 2)]);
             c->SetName("Character " + std::to_string(i));

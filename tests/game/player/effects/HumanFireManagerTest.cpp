@@ -12,10 +12,10 @@
 #include "game/core/health/Health.h"
 #include "game/core/services/Resetor.h"
 #include "game/core/settings/AudioClipsScriptableObject.h"
-#include "game/player/character/CharacterTemplates.h"
 #include "game/player/effects/MeshEffect.h"
 #include "game/player/effects/ParticlesGroup.h"
 #include "tests/game/player/PlayerScene.h"
+#include "tests/support/Characters.h"
 
 using namespace engine;
 
@@ -29,7 +29,7 @@ protected:
     }
 
     GameObject* Pedestrian() {
-        return Watch(Instantiate(game::CharacterTemplates::Pedestrian(), {0, 0, 0}, {}));
+        return Watch(Instantiate(test_support::Characters::Pedestrian(), {0, 0, 0}, {}));
     }
     GameObject* Player() { return Watch(CreatePlayer()); }
     GameObject* Watch(GameObject* human) {

@@ -9,10 +9,10 @@
 #include "game/core/health/DamageTypes.h"
 #include "game/core/health/Health.h"
 #include "game/core/services/Resetor.h"
-#include "game/player/character/CharacterTemplates.h"
 #include "game/player/effects/HumanFireManager.h"
 #include "game/player/effects/Skeleton.h"
 #include "tests/game/player/PlayerScene.h"
+#include "tests/support/Characters.h"
 
 using namespace engine;
 
@@ -26,7 +26,7 @@ protected:
         Make("SmartPooler")->AddComponent<game::SmartPooler>();
         civil = Make("Civil")->AddComponent<game::HumanPooler>();
         Make("EnemyPooler")->AddComponent<game::EnemyPooler>()->civilPooler = civil;
-        human = Instantiate(game::CharacterTemplates::Pedestrian(), {2, 0, 3}, Quaternion::Euler(0, 40, 0));
+        human = Instantiate(test_support::Characters::Pedestrian(), {2, 0, 3}, Quaternion::Euler(0, 40, 0));
         health = human->GetComponent<game::Health>();
         fire = human->GetComponent<game::HumanFireManager>();
         Step(0.25f);

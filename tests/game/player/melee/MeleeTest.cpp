@@ -331,7 +331,7 @@ protected:
     Animator* Simulated(const char* name) {
         GameObject* o = Make(name);
         auto* animator = o->AddComponent<Animator>();
-        animator->SetRuntimeAnimatorController(game::CharacterTemplates::HumanController());
+        animator->SetRuntimeAnimatorController(test_support::Characters::HumanController());
         animator->SetApplyRootMotion(true);
         o->AddComponent<game::SimulatedCharacter>();
         return animator;

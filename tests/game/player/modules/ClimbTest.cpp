@@ -6,6 +6,7 @@
 #include "game/core/services/Layers.h"
 #include "game/core/services/Tags.h"
 #include "game/player/modules/ClimbController.h"
+#include "game/player/modules/RopeController.h"
 #include "game/player/motor/CharacterModesHandler.h"
 #include "game/player/motor/CharacterRotator.h"
 #include "game/player/motor/PlayerAnimatorHandler.h"
@@ -129,6 +130,8 @@ TEST_F(ClimbTest, JumpAndRopePressesLetGoOfTheWall) {
         KeyCode key;
         bool fastExit;
     };
+    // Nothing within the rope's reach: the rope press only lets go of the wall.
+    player->GetComponent<game::RopeController>()->maxTargetDistance = 0.0f;
     for (const Case& c : {Case{KeyCode::Space, false}, Case{KeyCode::Q, true}}) {
         GameObject* wall = Wall(10.0f);
         Press(KeyCode::W);

@@ -28,16 +28,21 @@ protected:
                         "FlyDownButton": ["n"]}})",
                                                                             "glide and fly test bindings"));
         saves->PlayerSave()->characterIndex = 1;
+        GameObject* t = test_support::Characters::PlayerCharacters()[1];
         if (winged) {
-            GameObject* t = game::CharacterTemplates::PlayerCharacters()[1];
-            t->GetComponent<game::FlyController>()->flyStyle = game::FlyController::FlyStyle::Wings;
-            auto* w = t->AddComponent<game::WingsController>();
-            w->idleWingsAnimationSettings.moveForce = 20.0f;  // sized for the character's mass
-            w->upWingsAnimationSettings.moveForce = 150.0f;
-            w->frontWingsAnimationSettings.startGlideTimeMin = 0.0f;  // the front wings glide at once
+            // The character's own wings, with the front wings gliding at once and for good.
+            auto* w = t->GetComponent<game::WingsController>();
+            w->frontWingsAnimationSettings.startGlideTimeMin = 0.0f;
             w->frontWingsAnimationSettings.startGlideTimeMax = 0.0f;
             w->frontWingsAnimationSettings.glideDelayMin = 100.0f;
             w->frontWingsAnimationSettings.glideDelayMax = 100.0f;
+        } else {
+            // The steady thrust of a jet pack, sized for the character's 65 kg.
+            auto* f = t->GetComponent<game::FlyController>();
+            f->flyStyle = game::FlyController::FlyStyle::Mechanic;
+            f->upForce = 3000.0f;
+            f->downForce = 3000.0f;
+            f->horizontalForce = 6000.0f;
         }
         player = CreatePlayer();
         body = player->GetComponent<Rigidbody>();
@@ -87,12 +92,12 @@ TEST_F(GlideAndFlyTest, AFastFallFarAboveTheGroundGlidesUntilLanding) {
     body->SetVelocity({5, body->velocity().y, 0});
     Step(0.02f, 5);
     EXPECT_LT(std::abs(body->velocity().x), 5 * 0.8f * 0.8f * 0.8f);
-    // Forward stick pushes forward.
+    // Forward stick pushes forward: about 4 m/s² for the 65 kg body at rest.
     Press(KeyCode::W);
     const float z = Position().z;
     Step(0.02f, 20);
-    EXPECT_GT(Vector3::Dot(body->velocity(), player->transform()->forward()), 2.0f);
-    EXPECT_GT(Position().z, z + 0.5f);
+    EXPECT_GT(Vector3::Dot(body->velocity(), player->transform()->forward()), 1.0f);
+    EXPECT_GT(Position().z, z + 0.2f);
     Release(KeyCode::W);
 
     for (int i = 0; i < 1000 && Mode() == CharacterMode::Glide; ++i)

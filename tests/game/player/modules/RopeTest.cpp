@@ -121,7 +121,7 @@ TEST_F(RopeTest, ARagdolledPlayerDropsTheRopeAtOnce) {
 }
 
 TEST_F(RopeTest, APersonIsRagdolledHurtAndDraggedToThePlayer) {
-    GameObject* person = Instantiate(game::CharacterTemplates::Pedestrian());
+    GameObject* person = Instantiate(test_support::Characters::Pedestrian());
     person->transform()->SetPositionAndRotation({0, 0, 15}, Quaternion::Euler(0, 180, 0));
     Step(0.02f, 10);
     auto* health = person->GetComponent<game::Health>();

@@ -30,7 +30,7 @@ protected:
     PlayerControllerTest() {
         GameObject* holder = Make("Holder");
         holder->SetActive(false);
-        player = Instantiate(game::CharacterTemplates::PlayerCharacters()[0], holder->transform());
+        player = Instantiate(test_support::Characters::PlayerCharacters()[0], holder->transform());
         bike = Replace<game::BikeDriver, FakeDriver<game::BikeDriver>>();
         car = Replace<game::CarDriver, FakeDriver<game::CarDriver>>();
         bicycle = Replace<game::BicycleDriver, FakeDriver<game::BicycleDriver>>();
@@ -49,7 +49,7 @@ protected:
         navigator = Replace<game::PlayerNavigator, FakeNavigator>();
         navigator->SetEnabled(false);
         fly = player->AddComponent<FakeFly>();
-        magic = player->AddComponent<FakeMagic>();
+        magic = Replace<game::MagicController, FakeMagic>();
         player->transform()->SetParent(nullptr);
         controller = player->GetComponent<game::PlayerController>();
         modes = player->GetComponent<game::CharacterModesHandler>();

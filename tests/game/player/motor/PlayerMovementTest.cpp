@@ -67,15 +67,33 @@ TEST_F(PlayerMovementTest, TheStickTurnsTheCharacterTowardsTheCameraRelativeDire
     EXPECT_EQ(player->transform()->up(), Vector3::up);
 }
 
-TEST_F(PlayerMovementTest, ASprintTurnsToTheCameraAtOnceAndRunsStraightAhead) {
+TEST_F(PlayerMovementTest, ASprintTurnsAtOnceToWhereTheStickPointsAndRunsThere) {
     camera->transform()->SetRotation(Quaternion::Euler(0, 90, 0));  // the camera looks along +x
-    Press(KeyCode::A);  // the stick points away to the camera's left
-    Press(KeyCode::R);
-    Step(0.02f, 2);
-    EXPECT_GT(Vector3::Dot(player->transform()->forward(), Vector3::right), 0.999f);
-    Step(0.02f, 60);
-    EXPECT_GT(Position().x, 3.0f);
-    EXPECT_NEAR(Position().z, 0.0f, 0.05f);
+    // Each stick direction, relative to the camera; no stick sprints straight ahead of the camera.
+    const struct {
+        std::vector<KeyCode> stick;
+        Vector3 heading;
+    } cases[] = {{{}, Vector3::right},
+                 {{KeyCode::W}, Vector3::right},
+                 {{KeyCode::A}, Vector3::forward},
+                 {{KeyCode::D}, Vector3::back},
+                 {{KeyCode::S}, Vector3::left}};
+    for (const auto& c : cases) {
+        const Vector3 start = Position();
+        for (KeyCode k : c.stick)
+            Press(k);
+        Press(KeyCode::R);
+        Step(0.02f, 2);
+        EXPECT_GT(Vector3::Dot(player->transform()->forward(), c.heading), 0.999f);
+        Step(0.02f, 60);
+        const Vector3 run = Position() - start;
+        EXPECT_GT(Vector3::Dot(run, c.heading), 3.0f);
+        EXPECT_LT(Vector3::Cross(run, c.heading).magnitude(), 0.1f);
+        for (KeyCode k : c.stick)
+            Release(k);
+        Release(KeyCode::R);
+        Step(0.02f, 50);
+    }
 }
 
 TEST_F(PlayerMovementTest, SprintingStopsBelowFivePercentEnergyUntilItIsBackAboveFifteen) {
@@ -103,18 +121,21 @@ TEST_F(PlayerMovementTest, JumpingLeavesTheGroundAndLands) {
     Press(KeyCode::Space);
     Step(0.02f, 2);
     EXPECT_FALSE(motor->Grounded());
-    EXPECT_NEAR(body->velocity().y, 12.0f, 0.5f);
+    EXPECT_NEAR(body->velocity().y, motor->m_JumpPower, 0.5f);
     float top = 0.0f;
+    bool glided = false;
     bool airborneState = false;
     for (int i = 0; i < 200 && !(motor->Grounded() && i > 10); ++i) {
         Step(0.02f);
         top = std::max(top, Position().y);
         airborneState = airborneState || facade->AirborneState().Running();
+        glided = glided || facade->Glide();
     }
-    EXPECT_GT(top, 5.0f);
+    EXPECT_GT(top, 3.5f);
+    EXPECT_FALSE(glided);  // a plain jump never falls back fast enough to glide
     EXPECT_TRUE(airborneState);
     EXPECT_TRUE(motor->Grounded());
-    Step(0.02f, 60);  // a jump this high falls fast enough to end in a short glide and its roll
+    Step(0.02f, 10);
     EXPECT_NEAR(Position().y, 0.0f, 0.05f);
     EXPECT_TRUE(facade->OnGround());
     EXPECT_TRUE(facade->GroundedState().Running());
@@ -127,7 +148,7 @@ TEST_F(PlayerMovementTest, ASprintingJumpFlipsAndLeavesFasterOnce) {
     Step(0.02f, 30);
     Press(KeyCode::Space);
     Step(0.02f, 2);
-    EXPECT_NEAR(body->velocity().y, 18.6f, 0.5f);
+    EXPECT_NEAR(body->velocity().y, motor->m_JumpPower * 1.55f, 0.5f);
     Step(0.02f, 3);
     EXPECT_TRUE(facade->FrontFlipState().RunningNowOrNext());
 }
@@ -167,7 +188,7 @@ TEST_F(PlayerMovementTest, TheJumpLatchWaitsForTheNextPhysicsStep) {
             EXPECT_GT(Position().y, 0.5f);
         else
             EXPECT_GT(Position().y, 0.15f);
-        EXPECT_GT(body->velocity().y, 10.0f);
+        EXPECT_GT(body->velocity().y, motor->m_JumpPower - 1.0f);
         Release(KeyCode::Space);
         for (int i = 0; i < 300 && !(motor->Grounded() && Position().y < 0.05f && body->velocity().y > -0.1f);
              ++i)

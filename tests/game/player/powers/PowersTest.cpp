@@ -6,7 +6,6 @@
 #include "game/core/health/EnergyScript.h"
 #include "game/core/health/Health.h"
 #include "game/core/services/Layers.h"
-#include "game/player/character/CharacterTemplates.h"
 #include "game/player/powers/Ability.h"
 #include "game/player/powers/AbilityShockWave.h"
 #include "game/player/powers/LaserEyesController.h"
@@ -17,6 +16,7 @@
 #include "game/player/ragdoll/RagdollHelper.h"
 #include "game/vehicles/hub/VehicleComponents.h"
 #include "tests/game/player/PlayerScene.h"
+#include "tests/support/Characters.h"
 
 using namespace engine;
 
@@ -78,7 +78,7 @@ protected:
     }
 
     GameObject* Enemy(const Vector3& at) {
-        GameObject* enemy = Instantiate(game::CharacterTemplates::Pedestrian(), at, {});
+        GameObject* enemy = Instantiate(test_support::Characters::Pedestrian(), at, {});
         enemy->SetLayer(game::Layers::Enemy);
         return enemy;
     }

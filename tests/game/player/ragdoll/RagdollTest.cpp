@@ -7,13 +7,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/health/DamageTypes.h"
 #include "game/core/health/Health.h"
-#include "game/player/character/CharacterTemplates.h"
 #include "game/player/motor/PlayerAnimatorHandler.h"
 #include "game/player/motor/RigidbodyHelper.h"
 #include "game/player/ragdoll/RagdollHelper.h"
 #include "game/player/ragdoll/RagdollInteractor.h"
 #include "tests/game/player/Fakes.h"
 #include "tests/game/player/PlayerScene.h"
+#include "tests/support/Characters.h"
 
 using namespace engine;
 using game::RagdollState;
@@ -23,7 +23,7 @@ namespace playertest {
 class RagdollTest : public PlayerScene {
 protected:
     GameObject* Pedestrian(const Vector3& at, const Quaternion& rotation = Quaternion::identity) {
-        GameObject* npc = Instantiate(game::CharacterTemplates::Pedestrian(), at, rotation);
+        GameObject* npc = Instantiate(test_support::Characters::Pedestrian(), at, rotation);
         ragdoll = npc->GetComponent<game::RagdollHelper>();
         interactor = npc->GetComponent<game::RagdollInteractor>();
         health = npc->GetComponent<game::Health>();
@@ -142,13 +142,13 @@ TEST_F(RagdollTest, AFallenCharacterStandsUpFromTheSideItLiesOn) {
         EXPECT_EQ(ragdoll->State(), RagdollState::animated);
         const float rising = ragdoll->HipsTransform()->position().y - root->position().y;
         EXPECT_GT(rising, 0.05f) << c.back;
-        EXPECT_LT(rising, game::CharacterTemplates::HipsHeight - 0.3f) << c.back;
+        EXPECT_LT(rising, test_support::Characters::HipsHeight - 0.3f) << c.back;
         EXPECT_TRUE(ragdoll->Ragdolled());
         EXPECT_EQ(done, 0);
         Step(0.02f, 100);
         // Standing: the hips over the root at their standing height.
         EXPECT_NEAR(Vector3::Distance(ragdoll->HipsTransform()->position(),
-                                      root->position() + Vector3(0, game::CharacterTemplates::HipsHeight, 0)),
+                                      root->position() + Vector3(0, test_support::Characters::HipsHeight, 0)),
                     0.0f, 0.01f);
         EXPECT_FALSE(ragdoll->Ragdolled());
         EXPECT_TRUE(facade->GroundedState().Running());
@@ -236,7 +236,7 @@ TEST_F(RagdollTest, AStrongHitOnTheLivingThrowsTheBody) {
     ragdoll->AddForceBodyLife(50);
     EXPECT_TRUE(ragdoll->VeryRagdolled());
     Step(0.02f, 5);
-    EXPECT_GT(ragdoll->HipsTransform()->position().y, game::CharacterTemplates::HipsHeight + 0.1f);
+    EXPECT_GT(ragdoll->HipsTransform()->position().y, test_support::Characters::HipsHeight + 0.1f);
 }
 
 TEST_F(RagdollTest, ResetReturnsToTheAnimatedPoseFromAnywhere) {
@@ -250,12 +250,12 @@ TEST_F(RagdollTest, ResetReturnsToTheAnimatedPoseFromAnywhere) {
     EXPECT_FALSE(npc->GetComponent<Rigidbody>()->isKinematic());
     EXPECT_NEAR(
         Vector3::Distance(ragdoll->HipsTransform()->position(),
-                          npc->transform()->position() + Vector3(0, game::CharacterTemplates::HipsHeight, 0)),
+                          npc->transform()->position() + Vector3(0, test_support::Characters::HipsHeight, 0)),
         0.0f, 0.001f);
 }
 
 TEST_F(RagdollTest, APartWithoutABodyOrColliderIsLeftOutWithAWarning) {
-    GameObject* npc = Instantiate(game::CharacterTemplates::Pedestrian());
+    GameObject* npc = Instantiate(test_support::Characters::Pedestrian());
     npc->SetActive(false);
     Transform* head = npc->transform()->Find("Armature/Hips/Spine/Chest/Head");
     Object::DestroyImmediate(head->GetComponent<Collider>());

@@ -88,6 +88,7 @@ TEST_F(InventoryTest, WithNothingBoughtBothDirectionsGiveBareHands) {
 TEST_F(InventoryTest, TheShieldPutsTheGunAwayAndGivesItBack) {
     Save(GunType::Carbine)->buyed = true;
     GameObject* player = CreatePlayer();
+    Object::DestroyImmediate(player->GetComponent<game::MagicShield>());
     auto* own = player->AddComponent<FakeShield>();
     // The inventory looked for its shield at creation: give it a fresh inventory that finds this one.
     Object::DestroyImmediate(player->GetComponent<game::WeaponInventory>());

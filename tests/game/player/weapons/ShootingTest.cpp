@@ -21,8 +21,7 @@ class ShootingTest : public playertest::PlayerScene {
 protected:
     ShootingTest() {
         Make("Pool")->AddComponent<game::SmartPooler>();
-        virtualTarget =
-            GameObject::FindWithTag(game::Tags::VirtualTarget)->AddComponent<game::VirtualTarget>();
+        aimTarget = virtualTarget->GetComponent<game::VirtualTarget>();
         // In front of the camera, across its line of sight.
         enemy = Make("Enemy");
         enemy->SetTag(game::Tags::Enemy);
@@ -43,7 +42,7 @@ protected:
         ASSERT_TRUE(shot->Running());
     }
 
-    game::VirtualTarget* virtualTarget;
+    game::VirtualTarget* aimTarget;  // the scene's
     GameObject* enemy;
     game::Health* health;
     game::ShotController* shot = nullptr;
@@ -51,12 +50,12 @@ protected:
 
 TEST_F(ShootingTest, TheVirtualTargetSitsWhereTheCameraLooks) {
     Step(0.05f);
-    EXPECT_TRUE(virtualTarget->Hitting());
-    EXPECT_NEAR(virtualTarget->transform()->position().z, 9.5f, 1e-3f);
+    EXPECT_TRUE(aimTarget->Hitting());
+    EXPECT_NEAR(aimTarget->transform()->position().z, 9.5f, 1e-3f);
     enemy->SetActive(false);
     Step(0.05f);
-    EXPECT_FALSE(virtualTarget->Hitting());  // nothing: 1000 metres along the ray
-    EXPECT_NEAR(virtualTarget->transform()->position().z, camera->transform()->position().z + 1000.0f, 1.0f);
+    EXPECT_FALSE(aimTarget->Hitting());  // nothing: 1000 metres along the ray
+    EXPECT_NEAR(aimTarget->transform()->position().z, camera->transform()->position().z + 1000.0f, 1.0f);
 }
 
 TEST_F(ShootingTest, TheAttackButtonFiresTheGunAtTheCrosshairTarget) {

@@ -88,6 +88,10 @@ TEST_F(BigMapTest, OpeningPausesAndCentresOnThePlayerClosingGoesBack) {
     miniMap->PlayerIconTransform()->SetPosition({-10, 5, 20});
     Open();
     EXPECT_EQ(view->transform()->position(), Vector3(-10, 300, 20));
+    // A second press (the key and the button in one frame) keeps the way back to the on-foot panel.
+    Open();
+    exit->OnPointerDown(pointer);
+    EXPECT_TRUE(manager->CompareActivePanel(PanelType::Game));
 }
 
 TEST_F(BigMapTest, ZoomButtonsStopAtTheirLimits) {

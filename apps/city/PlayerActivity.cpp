@@ -1,0 +1,92 @@
+#include "apps/city/PlayerActivity.h"
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "game/core/health/Health.h"
+#include "game/player/motor/CharacterControl.h"
+#include "game/player/motor/CharacterModesHandler.h"
+#include "game/player/motor/PlayerController.h"
+#include "game/player/ragdoll/RagdollHelper.h"
+#include "game/vehicles/hub/VehicleComponents.h"
+
+namespace city {
+namespace {
+
+const char* ModeName(game::CharacterMode mode) {
+    using game::CharacterMode;
+    switch (mode) {
+        case CharacterMode::Default:
+            return "on foot";
+        case CharacterMode::Uncontrolled:
+            return "not controlled";
+        case CharacterMode::AdvancedFight:
+            return "fighting";
+        case CharacterMode::Gun:
+            return "shooting";
+        case CharacterMode::Grenade:
+            return "throwing";
+        case CharacterMode::Glide:
+            return "gliding";
+        case CharacterMode::Car:
+            return "driving";
+        case CharacterMode::Bike:
+            return "on motorbike";
+        case CharacterMode::Bicycle:
+            return "on bicycle";
+        case CharacterMode::Gyroboard:
+            return "on gyroboard";
+        case CharacterMode::Skateboard:
+            return "on skateboard";
+        case CharacterMode::Helicopter:
+            return "in helicopter";
+        case CharacterMode::Tank:
+            return "in tank";
+        case CharacterMode::Climb:
+            return "climbing";
+        case CharacterMode::Rope:
+            return "on rope";
+        case CharacterMode::Fly:
+            return "flying";
+        case CharacterMode::Mech:
+            return "in mech";
+        case CharacterMode::Airplane:
+            return "in airplane";
+    }
+    return "on foot";
+}
+
+bool Alive(engine::GameObject* o) {
+    auto* health = o->GetComponent<game::Health>();
+    return !health || !health->Dead();
+}
+
+}  // namespace
+
+std::string PlayerActivity(engine::GameObject* player) {
+    if (!player)
+        return "n/a";
+    if (!Alive(player))
+        return "dead";
+    if (auto* ragdoll = player->GetComponent<game::RagdollHelper>(); ragdoll && ragdoll->Ragdolled())
+        return "knocked down";
+    auto* modes = player->GetComponent<game::CharacterModesHandler>();
+    return modes ? ModeName(modes->GetRunningMode()) : "n/a";
+}
+
+int LiveNpcHumans() {
+    int count = 0;
+    for (game::CharacterControl* motor : engine::FindObjectsOfType<game::CharacterControl>())
+        if (!motor->GetComponent<game::PlayerController>() && Alive(motor->gameObject()))
+            ++count;
+    return count;
+}
+
+int LiveVehicles() {
+    int count = 0;
+    for (game::VehicleComponents* vehicle : engine::FindObjectsOfType<game::VehicleComponents>())
+        if (Alive(vehicle->gameObject()))
+            ++count;
+    return count;
+}
+
+}  // namespace city

@@ -1,0 +1,292 @@
+#include "tools/citygen/MenuBuilder.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/data/ContentLibrary.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/panels/BasicPanel.h"
+#include "game/core/panels/PanelsManager.h"
+#include "game/core/panels/SharedGui.h"
+#include "game/core/saves/SaveEntities.h"
+#include "game/core/services/Layers.h"
+#include "game/core/services/Tags.h"
+#include "game/core/settings/ConfigContainer.h"
+#include "game/core/settings/GameConfigScriptableObject.h"
+#include "game/core/startup/Loading.h"
+#include "game/core/startup/LoadingSceneWait.h"
+#include "game/core/startup/MainMenu.h"
+#include "game/core/startup/MoregameAnim.h"
+#include "game/core/startup/SceneLoadManager.h"
+#include "game/core/startup/quitButton.h"
+#include "game/player/cameras/ClothesShopCamera.h"
+#include "game/player/cameras/MenuCameraAdjust.h"
+#include "game/player/character/CharacterSelectorButton.h"
+#include "game/player/character/ExitCharacterSelectorButton.h"
+#include "game/player/character/PlayerColorButton.h"
+#include "game/player/character/PlayerSwitch.h"
+#include "game/player/character/PlayerSwitchMoveButton.h"
+#include "game/player/character/SelectCharacterButton.h"
+#include "game/player/weapons/VirtualTarget.h"
+#include "game/ui/clothes/DressStand.h"
+#include "game/ui/shops/GunSliderControl.h"
+#include "game/ui/shops/ShopSounds.h"
+#include "tools/citygen/CameraRigBuilder.h"
+#include "tools/citygen/CharacterBuilder.h"
+#include "tools/citygen/HudBuilder.h"
+#include "tools/citygen/SceneParts.h"
+
+namespace citygen {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+const Color kMainButton(0.95f, 0.8f, 0.2f, 1);
+const Color kButton(0.85f, 0.85f, 0.85f, 1);
+const Color kDark(0.1f, 0.1f, 0.1f, 1);
+
+engine::Text* Label(GameObject* parent, const std::string& text, int size, const Color& colour) {
+    GameObject* label = MakeChild("Label", parent);
+    Stretch(label);
+    auto* t = label->AddComponent<engine::Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetAlignment(engine::TextAnchor::MiddleCenter);
+    t->SetColor(colour);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+// A button in the middle of the screen whose click calls the method of the target (a component, or the
+// button's own handler).
+GameObject* MenuButton(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                       const std::string& caption, const Color& colour, engine::Object* target,
+                       const char* method) {
+    GameObject* o = MakeChild(name, parent);
+    Place(o, {0.5f, 0.5f}, size, position);
+    o->AddComponent<engine::Image>()->SetColor(colour);
+    engine::PersistentCall call;
+    call.target = target;
+    call.method = method;
+    o->AddComponent<engine::Button>()->onClick.persistentCalls.push_back(call);
+    Label(o, caption, 28, kDark);
+    return o;
+}
+
+// A button whose own component handles the click.
+template <typename T>
+T* HandlerButton(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                 const std::string& caption, const Color& colour = kButton) {
+    GameObject* o = MakeChild(name, parent);
+    T* handler = o->AddComponent<T>();
+    Place(o, {0.5f, 0.5f}, size, position);
+    o->AddComponent<engine::Image>()->SetColor(colour);
+    engine::PersistentCall call;
+    call.target = handler;
+    call.method = "OnClick";
+    o->AddComponent<engine::Button>()->onClick.persistentCalls.push_back(call);
+    Label(o, caption, 28, kDark);
+    return handler;
+}
+
+}  // namespace
+
+std::vector<GameObject*> MenuBuilder::Build() {
+    std::vector<GameObject*> roots;
+    // The camera looks at the characters from in front; the selector's camera comes closer.
+    GameObject* rig = BuildCameraRig(Vector3(0, 1.4f, -5.0f), Vector3(0, 1.0f, 0));
+    GameObject* camera = rig->transform()->Find("Main Camera")->gameObject();
+    camera->AddComponent<game::MenuCameraAdjust>();
+    roots.push_back(rig);
+
+    GameObject* light = MakeChild("Directional Light", nullptr);
+    light->transform()->SetRotation(engine::Quaternion::Euler(50, -30, 0));
+    auto* sun = light->AddComponent<engine::Light>();
+    sun->SetType(engine::LightType::Directional);
+    roots.push_back(light);
+    roots.push_back(MakeStage());
+    camera->GetComponent<game::ClothesShopCamera>()->dressStand =
+        dressStand_->GetComponent<game::DressStand>();
+
+    menu_ = MakeChild("Menu", nullptr);
+    menu_->AddComponent<game::MainMenu>();
+    menu_->AddComponent<game::SceneLoadManager>();
+    menu_->AddComponent<game::SaveEntities>();
+    menu_->AddComponent<game::SharedGui>();
+    // The scene services the characters on the stage look up, as in the game scene.
+    engine::ContentLibrary& library = *engine::ContentLibrary::Current();
+    menu_->AddComponent<game::ConfigContainer>()->gameConfig =
+        dynamic_cast<game::GameConfigScriptableObject*>(library.LoadAsset("Settings/GameConfig"));
+    GameObject* shopSounds = MakeChild("ShopSounds", menu_);
+    shopSounds->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+    shopSounds->AddComponent<game::ShopSounds>();
+    MakeChild("GunShopCarousel", menu_)->AddComponent<game::GunSliderControl>();
+    GameObject* target = MakeChild("VirtualTarget", menu_);
+    target->SetTag(game::Tags::VirtualTarget);
+    target->AddComponent<game::VirtualTarget>();
+    auto* playerSwitch = menu_->AddComponent<game::PlayerSwitch>();
+    for (GameObject* character : shownCharacters_)
+        playerSwitch->players.emplace_back(character);
+    roots.push_back(menu_);
+    GameObject* canvas = MakeCanvas();
+    roots.push_back(canvas);
+    auto* panels = menu_->AddComponent<game::PanelsManager>();
+    panels->roots.emplace_back(canvas);
+    panels->defaultPanelType = game::PanelType::MainMenu;
+    auto* loader = menu_->GetComponent<game::SceneLoadManager>();
+    loader->_buttonmain = canvas->transform()->Find("MainButtons")->gameObject();
+    loader->_loading = canvas->transform()->Find("Loading")->gameObject();
+
+    GameObject* events = MakeChild("EventSystem", nullptr);
+    events->AddComponent<engine::EventSystem>();
+    roots.push_back(events);
+    return roots;
+}
+
+// The floor the characters stand on, the characters side by side at its middle (the switch shows one),
+// and the dress stand with the selector camera's poses.
+GameObject* MenuBuilder::MakeStage() {
+    GameObject* stage = MakeChild("Stage", nullptr);
+    GameObject* floor = MakeChild("Floor", stage);
+    floor->transform()->SetLocalPosition({0, -0.5f, 0});
+    floor->transform()->SetLocalScale({12, 1, 12});
+    floor->SetLayer(game::Layers::Ground);
+    floor->SetStatic(true);
+    engine::ContentLibrary& library = *engine::ContentLibrary::Current();
+    floor->AddComponent<engine::MeshFilter>()->SetSharedMesh(library.Builtin<engine::Mesh>("Cube"));
+    floor->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        std::dynamic_pointer_cast<engine::Material>(library.LoadSharedAsset("Materials/City/Sidewalk")));
+    floor->AddComponent<engine::BoxCollider>();
+
+    GameObject* characters = MakeChild("Characters", stage);
+    for (GameObject* character : characters_.PlayerCharacters()) {
+        GameObject* shown = engine::Instantiate(character, characters->transform());
+        shown->SetName(character->name());
+        shown->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
+        instances_.emplace_back(shown, library.TemplateName(character));
+        shownCharacters_.push_back(shown);
+    }
+
+    dressStand_ = MakeChild("DressStand", stage);
+    auto* stand = dressStand_->AddComponent<game::DressStand>();
+    auto pose = [&](const char* name, const Vector3& position, const Vector3& target) {
+        GameObject* o = MakeChild(name, dressStand_);
+        o->transform()->SetPosition(position);
+        o->transform()->LookAt(target);
+        return o->transform();
+    };
+    stand->wholeBodyCameraPosition = pose("WholeBody", {0.6f, 1.2f, -3.2f}, {0, 0.95f, 0});
+    stand->headCameraPosition = pose("Head", {0.2f, 1.7f, -1.2f}, {0, 1.6f, 0});
+    return stage;
+}
+
+GameObject* MenuBuilder::MakeCanvas() {
+    GameObject* canvas = MakeChild("Canvas", nullptr);
+    canvas->AddComponent<engine::Canvas>();
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {HudBuilder::ReferenceWidth, HudBuilder::ReferenceHeight};
+    scaler->matchWidthOrHeight = 0.5f;
+    // Where the characters' aiming point looks through (nothing is drawn).
+    GameObject* crossHair = MakeChild("CrossHair", canvas);
+    crossHair->SetTag(game::Tags::CrossHair);
+    Place(crossHair, {0.5f, 0.5f}, Vector2::zero, Vector2::zero);
+    MakeMainButtons(canvas);
+    MakeCharacterSelector(canvas);
+    MakeMoreGames(canvas);
+
+    GameObject* loading = MakeChild("Loading", canvas);
+    loading->SetActive(false);
+    auto* screen = loading->AddComponent<game::Loading>();
+    screen->Level = 2;
+    MakeChild("Text", loading)->AddComponent<engine::Text>();
+    screen->loadingUI = MakeChild("Progress", loading)->AddComponent<engine::Slider>();
+    GameObject* intro = MakeChild("Intro", canvas);
+    intro->AddComponent<engine::Image>();
+    intro->AddComponent<game::LoadingSceneWait>();
+    return canvas;
+}
+
+void MenuBuilder::MakeMainButtons(GameObject* canvas) {
+    GameObject* buttons = MakeChild("MainButtons", canvas);
+    Stretch(buttons);
+    buttons->AddComponent<game::BasicPanel>()->panelType = game::PanelType::MainMenu;
+    MenuButton("Play", buttons, {0, 20}, {260, 64}, "Play", kMainButton,
+               menu_->GetComponent<game::SceneLoadManager>(), "LoadGame");
+    HandlerButton<game::CharacterSelectorButton>("Characters", buttons, {0, -64}, {260, 64}, "Characters");
+    GameObject* quit = MakeChild("Quit", buttons);
+    auto* quitter = quit->AddComponent<game::quitButton>();
+    Place(quit, {0.5f, 0.5f}, {260, 64}, {0, -148});
+    quit->AddComponent<engine::Image>()->SetColor(kButton);
+    engine::PersistentCall call;
+    call.target = quitter;
+    call.method = "quit";
+    quit->AddComponent<engine::Button>()->onClick.persistentCalls.push_back(call);
+    Label(quit, "Quit", 28, kDark);
+}
+
+// Browse the characters, pick a colour, then keep the choice or go back to the saved one.
+void MenuBuilder::MakeCharacterSelector(GameObject* canvas) {
+    GameObject* selector = MakeChild("CharacterSelector", canvas);
+    Stretch(selector);
+    selector->AddComponent<game::BasicPanel>()->panelType = game::PanelType::CharacterSelector;
+    selector->SetActive(false);
+    HandlerButton<game::PlayerSwitchMoveButton>("Previous", selector, {-380, 0}, {90, 90}, "<")->right =
+        false;
+    HandlerButton<game::PlayerSwitchMoveButton>("Next", selector, {380, 0}, {90, 90}, ">")->right = true;
+    for (int i = 0; i < 2; ++i)
+        HandlerButton<game::PlayerColorButton>("Colour " + std::to_string(i + 1), selector,
+                                               {i == 0 ? -70.0f : 70.0f, -210}, {110, 60},
+                                               "Colour " + std::to_string(i + 1))
+            ->colorIndex = i;
+    HandlerButton<game::SelectCharacterButton>("Select", selector, {0, -290}, {260, 64}, "Select",
+                                               kMainButton);
+    HandlerButton<game::ExitCharacterSelectorButton>("Back", selector, {-500, 300}, {160, 60}, "Back");
+}
+
+void MenuBuilder::MakeMoreGames(GameObject* canvas) {
+    GameObject* moreGames = MakeChild("MoreGames", canvas);
+    GameObject* popup = MakeChild("PopupUpdate", canvas);
+    popup->SetActive(false);
+    MakeChild("Message", popup)->AddComponent<engine::Text>();
+    for (const char* name : {"Update", "Later"}) {
+        GameObject* o = MakeChild(name, popup);
+        o->AddComponent<engine::Image>();
+        o->AddComponent<engine::Button>();
+    }
+    for (int id = 1; id <= 2; ++id) {
+        GameObject* icon = MakeChild("Icon" + std::to_string(id), moreGames);
+        auto* image = icon->AddComponent<engine::Image>();
+        icon->AddComponent<engine::Button>();
+        auto* anim = icon->AddComponent<game::MoregameAnim>();
+        anim->id = id;
+        anim->_versionGame = 1;
+        anim->_icon = image;
+        if (id == 1) {
+            anim->_player = canvas->transform()->Find("MainButtons")->gameObject();
+            anim->_popupUpdate = popup;
+            anim->_btUpdate = popup->transform()->Find("Update")->gameObject();
+            anim->_btLater = popup->transform()->Find("Later")->gameObject();
+        }
+    }
+}
+
+}  // namespace citygen

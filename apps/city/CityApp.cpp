@@ -132,6 +132,7 @@ std::string CitySummary::ToText() const {
     out += ", wanted level " + OrNa(wantedLevel, [](int w) { return std::to_string(w); }) + "\n";
     out += "activity      " + playerActivity + "\n";
     out += "camera        position " + OrNa(cameraPosition, position) + "\n";
+    out += "hud           " + hudPanel + "\n";
     out += "alive         " + std::to_string(npcHumans) + " npc humans, " + std::to_string(vehicles) +
            " vehicles\n";
     out += "state digest  " + Hex(digest) + "\n";
@@ -252,6 +253,7 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
     std::vector<double> costs;
     std::vector<double> gameCosts;  // the frames run in the game scene
     double gameStart = -1;
+    double gameClockStart = -1;  // the same moment in unscaled time
     bool menuPressed = false;
     bool shot = false;
     int status = 0;
@@ -270,8 +272,9 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
                 menuPressed = true;
             }
         }
+        // The script and the screenshot keep the frames' real time, so that a paused game goes on to them.
         if (script && gameStart >= 0)
-            script->Feed(engine::Time::time() - gameStart, input);
+            script->Feed(engine::Time::unscaledTime() - gameClockStart, input);
 
         const auto begin = std::chrono::steady_clock::now();
         runtime.Step(dt);
@@ -290,10 +293,13 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
                               loading->async->progress());
             }
         }
-        if (gameStart < 0 && engine::SceneManager::GetActiveScene().name() == GameScene)
+        if (gameStart < 0 && engine::SceneManager::GetActiveScene().name() == GameScene) {
             gameStart = engine::Time::time();
+            gameClockStart = engine::Time::unscaledTime();
+        }
         const double now = engine::Time::time();
-        if (shooting && gameStart >= 0 && now - gameStart >= options_.screenshotAt - 1e-6) {
+        if (shooting && gameStart >= 0 &&
+            engine::Time::unscaledTime() - gameClockStart >= options_.screenshotAt - 1e-6) {
             std::string error;
             if (!engine::WriteScreenshot(runtime, options_.width, options_.height, options_.screenshot,
                                          error)) {
@@ -354,6 +360,7 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
     }
     if (engine::Camera* camera = engine::Camera::main())
         summary_.cameraPosition = camera->transform()->position();
+    summary_.hudPanel = ActiveHudPanel();
     summary_.npcHumans = LiveNpcHumans();
     summary_.vehicles = LiveVehicles();
     if (auto* saves = engine::FindObjectOfType<game::SaveEntities>())

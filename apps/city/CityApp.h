@@ -28,6 +28,8 @@ struct CitySummary {
     std::optional<engine::Vector3> cameraPosition;
     // What the player does ("on foot", "gliding", ...); "n/a" without a player.
     std::string playerActivity = "n/a";
+    // The HUD panel shown ("Game", "Flying", "Map", ...); "none" when no panel is, "n/a" without a HUD.
+    std::string hudPanel = "n/a";
     // Alive and active in the scene.
     int npcHumans = 0;
     int vehicles = 0;

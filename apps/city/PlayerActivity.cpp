@@ -3,6 +3,8 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "game/core/health/Health.h"
+#include "game/core/panels/AbstractPanel.h"
+#include "game/core/panels/PanelsManager.h"
 #include "game/player/motor/CharacterControl.h"
 #include "game/player/motor/CharacterModesHandler.h"
 #include "game/player/motor/PlayerController.h"
@@ -71,6 +73,20 @@ std::string PlayerActivity(engine::GameObject* player) {
         return "knocked down";
     auto* modes = player->GetComponent<game::CharacterModesHandler>();
     return modes ? ModeName(modes->GetRunningMode()) : "n/a";
+}
+
+std::string ActiveHudPanel() {
+    auto* panels = engine::FindObjectOfType<game::PanelsManager>();
+    if (!panels)
+        return "n/a";
+    const game::AbstractPanel* panel = panels->ActivePanel();
+    if (!panel)
+        return "none";
+    const game::PanelType type = panel->GetPanelType();
+    for (const auto& [value, name] : DescribeEnum(type))
+        if (value == type)
+            return std::string(name);
+    return std::to_string(static_cast<int>(type));
 }
 
 int LiveNpcHumans() {

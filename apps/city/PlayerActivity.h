@@ -1,5 +1,6 @@
 // What the end summary says of the player and the world: the player's activity in a word or two ("on
-// foot", "gliding", "climbing", "driving", "dead", ...), and how many NPC humans and vehicles are alive.
+// foot", "gliding", "climbing", "driving", "dead", ...), the HUD panel shown, and how many NPC humans and
+// vehicles are alive.
 #pragma once
 
 #include <string>
@@ -12,6 +13,8 @@ namespace city {
 
 // The activity of the player object (its running mode, or "dead" / "knocked down").
 std::string PlayerActivity(engine::GameObject* player);
+// The type of the panel the scene's panel switcher shows; "none" when it shows none, "n/a" without one.
+std::string ActiveHudPanel();
 // Active NPC humans (characters without the player's controller) that are not dead.
 int LiveNpcHumans();
 // Active vehicles that are not wrecked.

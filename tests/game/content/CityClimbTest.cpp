@@ -1,5 +1,6 @@
-// A climb in the generated game scene: the player, made as the game makes it, walks into the south face of
-// a low climbable building near the start, climbs it and stands up on its roof.
+// A climb in the generated game scene: the player, made by the scene as the game makes him, walks into the
+// south face of a low climbable building near the start, climbs it, stands up on its roof, walks on over
+// its far edge and glides down.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,19 +10,20 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/touch/TouchInput.h"
 #include "game/GameTypes.h"
+#include "game/core/health/Health.h"
 #include "game/core/services/Layers.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
 #include "game/core/settings/SettingsManager.h"
-#include "game/player/character/PlayerCreator.h"
 #include "game/player/modules/ClimbController.h"
-#include "tests/support/Characters.h"
+#include "game/player/motor/CharacterModesHandler.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -46,20 +48,11 @@ protected:
         ServiceLocator::Reset();
         PlayerPrefs::SetStore(nullptr);
     }
-    // The scene's creator is switched off until it has its characters, as the game app does it.
-    GameObject* CreatePlayer() {
-        for (PlayerCreator* creator : FindObjectsOfType<PlayerCreator>(true)) {
-            for (GameObject* character : test_support::Characters::PlayerCharacters())
-                creator->playerPrefabs.emplace_back(character);
-            creator->gameObject()->SetActive(true);
-        }
-        return GameObject::FindWithTag(Tags::Player);
-    }
     PreferenceStore store;
 };
 
-TEST_F(CityClimbTest, ThePlayerClimbsABuildingAndStandsOnItsRoof) {
-    GameObject* player = CreatePlayer();
+TEST_F(CityClimbTest, ThePlayerClimbsABuildingStandsOnItsRoofAndGlidesDownFromIt) {
+    GameObject* player = GameObject::FindWithTag(Tags::Player);
     ASSERT_NE(player, nullptr);
     Step(0.02f, 10);
     const Vector3 start = player->transform()->position();
@@ -122,6 +115,30 @@ TEST_F(CityClimbTest, ThePlayerClimbsABuildingAndStandsOnItsRoof) {
     EXPECT_GT(end.x, b.min().x);
     EXPECT_LT(end.x, b.max().x);
     EXPECT_GT(player->transform()->up().y, 0.999f);
+
+    // On across the roof and over its north edge: the fall turns into a glide, at a speed a person could
+    // glide at, and ends on the ground (or a lower roof) on foot.
+    auto* modes = player->GetComponent<CharacterModesHandler>();
+    auto* body = player->GetComponent<Rigidbody>();
+    InputSystem::Of(runtime).Queue(InputEvent::KeyDown(KeyCode::W));
+    bool glided = false;
+    float fastest = 0.0f;
+    for (int i = 0; i < 500 && !(glided && modes->GetRunningMode() == CharacterMode::Default &&
+                                 player->transform()->position().y < b.max().y - 2.0f);
+         ++i) {
+        Step(0.02f);
+        glided = glided || modes->GetRunningMode() == CharacterMode::Glide;
+        fastest = std::max(fastest, body->velocity().magnitude());
+    }
+    InputSystem::Of(runtime).Queue(InputEvent::KeyUp(KeyCode::W));
+    Step(0.02f, 100);
+    EXPECT_TRUE(glided);
+    EXPECT_LT(fastest, 25.0f);
+    EXPECT_EQ(modes->GetRunningMode(), CharacterMode::Default);
+    EXPECT_LT(player->transform()->position().y, b.max().y - 2.0f);
+    EXPECT_GT(player->transform()->position().z, b.max().z);
+    EXPECT_LT(std::abs(body->velocity().y), 0.5f);
+    EXPECT_GT(player->GetComponent<Health>()->GetCurrentHealthNumeric(), 0.0f);
     EXPECT_EQ(log.Count(LogType::Error), 0) << (log.Entries().empty() ? "" : log.Entries().front().message);
 }
 

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -523,7 +524,11 @@ struct SceneRenderer::Impl {
                 Rect r = rt->worldRect();
                 Color color = graphic->drawColor();
                 if (auto* text = dynamic_cast<engine::Text*>(graphic)) {
-                    DrawText(text->text(), text->fontSize(), r, text->alignment(), color, width, height);
+                    // Font sizes are in canvas units: a scaled canvas draws its texts to its scale.
+                    const float units = rt->rect().height;
+                    const float scale = units > 0.0f ? r.height / units : 1.0f;
+                    const int size = std::max(1, static_cast<int>(std::lround(text->fontSize() * scale)));
+                    DrawText(text->text(), size, r, text->alignment(), color, width, height);
                 } else if (auto* image = dynamic_cast<Image*>(graphic)) {
                     float x1 = r.x + r.width, y1 = r.y + r.height;
                     if (image->type() == Image::Type::Filled) {

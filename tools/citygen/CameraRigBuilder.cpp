@@ -3,8 +3,13 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/ContentLibrary.h"
 #include "engine/orbitcam/OrbitCam.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/panels/CameraSounds.h"
 #include "game/core/services/Layers.h"
 #include "game/core/services/Tags.h"
@@ -18,6 +23,9 @@
 #include "game/player/cameras/PivraCamera.h"
 #include "game/player/cameras/PivraInputSource.h"
 #include "game/player/cameras/SkateboardCamera.h"
+#include "game/player/weapons/FpsWeapon.h"
+#include "game/player/weapons/FpsWeaponManager.h"
+#include "game/player/weapons/GunType.h"
 #include "tools/citygen/SceneParts.h"
 
 namespace citygen {
@@ -72,6 +80,32 @@ GameObject* BuildCameraRig(const Vector3& position, const Vector3& target) {
     off(o->AddComponent<game::DogShopCamera>());
     o->AddComponent<game::CameraManager>();
     o->AddComponent<game::ClimbCameraFix>();
+
+    // The scope's first-person gun models, low on the right in front of the camera, hidden until it aims.
+    GameObject* scope = MakeChild("FpsWeapons", o);
+    scope->AddComponent<game::FpsWeaponManager>();
+    engine::ContentLibrary& library = *engine::ContentLibrary::Current();
+    const auto metal =
+        std::dynamic_pointer_cast<engine::Material>(library.LoadSharedAsset("Materials/Weapons/Gunmetal"));
+    const struct {
+        game::GunType type;
+        float fieldOfView;
+        float length;
+    } guns[] = {{game::GunType::Pistol, 40, 0.25f}, {game::GunType::Revolver, 40, 0.3f},
+                {game::GunType::Cq16, 30, 0.6f},    {game::GunType::Qk47, 30, 0.65f},
+                {game::GunType::Carbine, 25, 0.7f}, {game::GunType::Shotgun, 45, 0.7f},
+                {game::GunType::Minigun, 45, 0.8f}, {game::GunType::Rpg, 35, 0.9f}};
+    for (const auto& gun : guns) {
+        GameObject* model = MakeChild("Fps " + game::GunTypeName(gun.type), scope);
+        model->transform()->SetLocalPosition({0.18f, -0.16f, 0.35f + gun.length / 2});
+        model->transform()->SetLocalScale({0.06f, 0.08f, gun.length});
+        model->AddComponent<engine::MeshFilter>()->SetSharedMesh(library.Builtin<engine::Mesh>("Cube"));
+        model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(metal);
+        auto* weapon = model->AddComponent<game::FpsWeapon>();
+        weapon->type = gun.type;
+        weapon->fieldOfView = gun.fieldOfView;
+        model->SetActive(false);
+    }
     return rigObject;
 }
 

@@ -21,6 +21,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/health/AttackZone.h"
 #include "game/core/health/EnergyScript.h"
 #include "game/core/health/Health.h"
@@ -69,6 +73,7 @@
 #include "game/player/weapons/ShotController.h"
 #include "game/player/weapons/WeaponInventory.h"
 #include "game/ui/clothes/ClothesManager.h"
+#include "game/ui/hud/TextEffect.h"
 #include "game/vehicles/drivers/AirplaneDriver.h"
 #include "game/vehicles/drivers/BicycleDriver.h"
 #include "game/vehicles/drivers/BikeDriver.h"
@@ -549,9 +554,42 @@ void CharacterBuilder::AttachGuns(GameObject* root) {
     }
 }
 
-// The body model: one capsule over the whole figure, bound to the hips.
+// The floating texts of what the player picks up (money, healing, armor), on a screen canvas of their own
+// that the character carries, each a text that rises over the middle of the screen and hides again.
+void CharacterBuilder::AddPickUpTexts(GameObject* root, game::ItemsCollector* collector) {
+    GameObject* canvas = Child(root, "PickUpTexts", Layers::UI);
+    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(1);
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1280, 720};
+    scaler->matchWidthOrHeight = 0.5f;
+    const auto text = [&](const char* name, float y, const engine::Color& colour) {
+        GameObject* o = Child(canvas, name, Layers::UI);
+        auto* rect = o->AddComponent<engine::RectTransform>();
+        rect->SetAnchorMin({0.5f, 0.5f});
+        rect->SetAnchorMax({0.5f, 0.5f});
+        rect->SetSizeDelta({300, 50});
+        auto* label = o->AddComponent<engine::Text>();
+        label->SetFontSize(30);
+        label->SetAlignment(engine::TextAnchor::MiddleCenter);
+        label->SetColor(colour);
+        label->SetRaycastTarget(false);
+        auto* effect = o->AddComponent<game::TextEffect>();
+        effect->_firstPosition = {0, y};
+        o->SetActive(false);
+        return effect;
+    };
+    collector->moneyTextEffect = text("MoneyText", 80, {1, 0.85f, 0.2f, 1});
+    collector->healTextEffect = text("HealText", 40, {0.4f, 1, 0.4f, 1});
+    collector->armorTextEffect = text("ArmorText", 0, {0.5f, 0.7f, 1, 1});
+}
+
+// The body model: one capsule over the whole figure, bound to the hips, standing on the feet like the
+// body's collider (the built-in capsule is 2 m by 1 m, centred on its origin).
 GameObject* CharacterBuilder::AddModel(GameObject* root, int layer) {
     GameObject* model = Child(root, "Model", layer);
+    model->transform()->SetLocalPosition({0, CapsuleHeight / 2, 0});
+    model->transform()->SetLocalScale({2 * CapsuleRadius, CapsuleHeight / 2, 2 * CapsuleRadius});
     auto* skin = model->AddComponent<engine::SkinnedMeshRenderer>();
     skin->SetSharedMesh(library_.Builtin<engine::Mesh>("Capsule"));
     skin->SetRootBone(root->transform()->Find("Armature/Hips"));
@@ -590,7 +628,7 @@ GameObject* CharacterBuilder::BuildPlayer(const PlayerLook& look) {
         AddFlight(root);
     root->AddComponent<game::WeaponInventory>();
     root->AddComponent<game::AimingController>();
-    root->AddComponent<game::ItemsCollector>();
+    AddPickUpTexts(root, root->AddComponent<game::ItemsCollector>());
     // A flip off a wall pulls the body down at 10 g, whatever it weighs.
     root->AddComponent<game::CharacterRotator>()->flipDownForce = 1000.0f * look.mass;
     root->AddComponent<game::CharacterModesHandler>();

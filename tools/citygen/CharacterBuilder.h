@@ -6,8 +6,9 @@
 //     (limb bodies, colliders and joints under "Armature"), health with armor and energy, one driver per
 //     vehicle kind, melee with its attack zone, the gun module with every gun in the right hand, the
 //     grenade thrower, glide, climb and rope, the inventory and item collector, the wardrobe, the colour
-//     manager with two colours, and the fire and acid effects. The Hero has the laser eyes; both have the
-//     magic shield with its three abilities and the magic attack; the Heroine flies on wings.
+//     manager with two colours, the fire and acid effects, and the floating texts of what is picked up. The
+//     Hero has the laser eyes; both have the magic shield with its three abilities and the magic attack; the
+//     Heroine flies on wings.
 //   - "Pedestrian", an NPC human (tagged "Enemy", layer Enemy): the same motor, ragdoll, hit handler,
 //     fighter, gun module and the street drivers.
 // The rig faces +z with its feet at the root; the hips bone's forward points out of the belly. Masses are a
@@ -27,6 +28,10 @@ class ContentLibrary;
 class DataWriter;
 class GameObject;
 }  // namespace engine
+
+namespace game {
+class ItemsCollector;
+}
 
 namespace citygen {
 
@@ -86,6 +91,7 @@ private:
     void AddPowers(engine::GameObject* root, const PlayerLook& look);
     void AddFlight(engine::GameObject* root);
     void AttachGuns(engine::GameObject* root);
+    void AddPickUpTexts(engine::GameObject* root, game::ItemsCollector* collector);
     engine::GameObject* AddModel(engine::GameObject* root, int layer);
     void AddFireEffects(engine::GameObject* root, engine::GameObject* model);
     void Keep(const std::string& name, engine::GameObject* root);

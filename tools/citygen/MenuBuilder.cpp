@@ -219,8 +219,10 @@ GameObject* MenuBuilder::MakeCanvas() {
     screen->Level = 2;
     MakeChild("Text", loading)->AddComponent<engine::Text>();
     screen->loadingUI = MakeChild("Progress", loading)->AddComponent<engine::Slider>();
+    // The intro covers the menu for its first two seconds.
     GameObject* intro = MakeChild("Intro", canvas);
-    intro->AddComponent<engine::Image>();
+    Stretch(intro);
+    intro->AddComponent<engine::Image>()->SetColor(Color(0.05f, 0.05f, 0.08f, 1));
     intro->AddComponent<game::LoadingSceneWait>();
     return canvas;
 }
@@ -263,17 +265,24 @@ void MenuBuilder::MakeCharacterSelector(GameObject* canvas) {
 }
 
 void MenuBuilder::MakeMoreGames(GameObject* canvas) {
+    // The icons stand at the right edge, clear of the main buttons; the popup over the middle.
     GameObject* moreGames = MakeChild("MoreGames", canvas);
+    Stretch(moreGames);
     GameObject* popup = MakeChild("PopupUpdate", canvas);
+    Place(popup, {0.5f, 0.5f}, {520, 260});
     popup->SetActive(false);
-    MakeChild("Message", popup)->AddComponent<engine::Text>();
+    Place(MakeChild("Message", popup), {0.5f, 0.5f}, {480, 120}, {0, 50})
+        ->gameObject()
+        ->AddComponent<engine::Text>();
     for (const char* name : {"Update", "Later"}) {
         GameObject* o = MakeChild(name, popup);
+        Place(o, {0.5f, 0.5f}, {200, 60}, {name[0] == 'U' ? -110.0f : 110.0f, -70});
         o->AddComponent<engine::Image>();
         o->AddComponent<engine::Button>();
     }
     for (int id = 1; id <= 2; ++id) {
         GameObject* icon = MakeChild("Icon" + std::to_string(id), moreGames);
+        Place(icon, {1, 0.5f}, {120, 120}, {-100, id == 1 ? 80.0f : -80.0f});
         auto* image = icon->AddComponent<engine::Image>();
         icon->AddComponent<engine::Button>();
         auto* anim = icon->AddComponent<game::MoregameAnim>();

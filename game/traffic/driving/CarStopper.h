@@ -18,6 +18,7 @@ public:
 
     bool Stopping() const { return stopping; }
     void Paralyze() { paralyzedTimer.Run(ParalyzeDuration); }
+    bool Paralyzed() const { return paralyzedTimer.InProgress(); }
 
     void Awake() override;
     void Update() override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/physics/Rigidbody.h"
@@ -227,6 +229,26 @@ TEST_F(WingsFlightTest, IdleWingsRiseAndSinkWithTheBeatAndFrontGlidingCostsNoEne
     Tap(KeyCode::T);
     EXPECT_NE(Mode(), CharacterMode::Fly);
     EXPECT_FALSE(wings->frontWingsAnimationSettings.Running());
+}
+
+// Descending with the stick pushed keeps the flight's own scale of force: a flying pace, not a throw.
+TEST_F(WingsFlightTest, DescendingWithTheStickPushedKeepsAFlyingPace) {
+    Tap(KeyCode::T);
+    Press(KeyCode::U);
+    Step(0.02f, 100);
+    Release(KeyCode::U);
+    ASSERT_EQ(Mode(), CharacterMode::Fly);
+    Press(KeyCode::N);
+    Press(KeyCode::W);
+    float fastest = 0.0f;
+    for (int i = 0; i < 50 && Mode() == CharacterMode::Fly; ++i) {
+        Step(0.02f);
+        fastest = std::max(fastest, body->velocity().magnitude());
+    }
+    Release(KeyCode::W);
+    Release(KeyCode::N);
+    EXPECT_GT(fastest, 1.0f);
+    EXPECT_LT(fastest, 15.0f);
 }
 
 // The beat window: force in the second half of each second with the default settings; a direction beats

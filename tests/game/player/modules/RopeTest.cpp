@@ -13,6 +13,7 @@
 #include "game/player/modules/RopeController.h"
 #include "game/player/motor/PlayerAnimatorHandler.h"
 #include "game/player/ragdoll/RagdollHelper.h"
+#include "game/traffic/driving/CarStopper.h"
 #include "game/vehicles/hub/VehicleComponents.h"
 #include "tests/game/player/PlayerScene.h"
 
@@ -176,6 +177,45 @@ TEST_F(RopeTest, NearVehiclesAreFlungAndTanksOrFarVehiclesPullThePlayer) {
         player->transform()->SetPositionAndRotation(Vector3::zero, Quaternion::identity);
         Step(0.02f, 20);
     }
+}
+
+}  // namespace playertest
+
+namespace playertest {
+
+// The rope takes its target from the crosshair: what lies under it, within the rope's reach.
+TEST_F(RopeTest, TheRopeAimsAtTheCrosshairsTargetWithinItsReach) {
+    camera->transform()->SetPositionAndRotation({0, 1.7f, -5}, Quaternion::identity);
+    GameObject* wall = Block({0, 3, 31}, {10, 6, 2}, game::Layers::Climbable);  // 30 m ahead of the player
+    rope->maxTargetDistance = 50.0f;
+    Step(0.02f, 2);
+    RaycastHit target;
+    ASSERT_TRUE(rope->TryFindTargetPosition(target));
+    EXPECT_EQ(target.collider()->gameObject(), wall);
+    EXPECT_NEAR(target.point().z, 30.0f, 0.01f);
+    rope->maxTargetDistance = 20.0f;
+    EXPECT_FALSE(rope->TryFindTargetPosition(target));  // out of reach
+    rope->maxTargetDistance = 50.0f;
+    Object::DestroyImmediate(wall);
+    Step(0.02f, 2);
+    EXPECT_FALSE(rope->TryFindTargetPosition(target));  // nothing under the crosshair
+}
+
+// A near car is held still (paralysed) while it is flung to the player.
+TEST_F(RopeTest, ANearCarPulledByTheRopeIsParalysed) {
+    GameObject* car = Make("Car");
+    car->SetActive(false);
+    car->SetTag(game::Tags::Vehicle);
+    car->transform()->SetPosition({0, 1, 12});
+    car->AddComponent<BoxCollider>()->SetSize({2, 1.5f, 4});
+    car->AddComponent<Rigidbody>()->SetMass(1000);
+    car->AddComponent<game::VehicleComponents>()->type = game::VehicleType::Car;
+    auto* stopper = car->AddComponent<game::CarStopper>();
+    car->SetActive(true);
+    Step(0.02f);
+    ShootAt({0, 1, 12});
+    EXPECT_TRUE(facade->PullRope());
+    EXPECT_TRUE(stopper->Paralyzed());
 }
 
 }  // namespace playertest

@@ -5,8 +5,10 @@
 #include "engine/core/Instantiate.h"
 #include "engine/data/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "game/GameTypes.h"
 #include "game/ai/pools/SmartPooler.h"
+#include "game/core/localization/LocalizationManager.h"
 #include "game/core/settings/PrefabsContainer.h"
 #include "game/player/motor/PlayerAnimatorHandler.h"
 #include "game/player/powers/MagicShield.h"
@@ -17,6 +19,7 @@
 #include "game/player/weapons/ShotController.h"
 #include "game/player/weapons/WeaponInventory.h"
 #include "game/player/weapons/WeaponLauncher.h"
+#include "game/ui/hud/PlayerGunBar.h"
 #include "tests/game/player/PlayerScene.h"
 
 using namespace engine;
@@ -128,6 +131,21 @@ TEST_F(InventoryTest, TheGunModuleFollowsTheSelectionAndShowsOnlyTheSelectedGun)
     Step(0.05f);
     EXPECT_FALSE(shot->Running());
     EXPECT_FALSE(Weapon(GunType::Qk47)->GetGameObject()->activeSelf());
+}
+
+// The HUD's gun line: the bare hands' text, then the gun in hand with its loaded and reserve rounds.
+TEST_F(InventoryTest, TheGunLineShowsTheGunInHandAndItsRounds) {
+    Save(GunType::Pistol)->ammo = 7;
+    Save(GunType::Pistol)->ammoReserve = 30;
+    Create({GunType::Pistol});
+    GameObject* line = Make("GunLine");
+    auto* text = line->AddComponent<Text>();
+    line->AddComponent<game::PlayerGunBar>();
+    Step(0.05f);
+    EXPECT_EQ(text->text(), game::LocalizationManager::Instance().GetText(4007));
+    inventory->SwitchGun();
+    Step(0.05f, 2);
+    EXPECT_EQ(text->text(), "Pistol 7/30");
 }
 
 TEST_F(InventoryTest, TheSavedAmmunitionReachesTheGunsAndTheGunsReachTheSaves) {

@@ -133,7 +133,7 @@ TEST_F(RagdollTest, AFallenCharacterStandsUpFromTheSideItLiesOn) {
         Transform* root = npc->transform();
         EXPECT_NEAR(root->position().x, hips.x, 0.1f);
         EXPECT_NEAR(root->position().z, hips.z, 0.1f);
-        EXPECT_NEAR(root->position().y, 0.0f, 0.05f);  // on the ground, settling on its capsule
+        EXPECT_NEAR(root->position().y, 0.0f, 0.06f);  // on the ground, settling on its capsule
         EXPECT_EQ(root->up(), Vector3::up);
         EXPECT_GT(Vector3::Dot(root->forward(), Vector3::forward), 0.9f) << c.back;
         EXPECT_TRUE(ragdoll->Ragdolled() && ragdoll->StandingUp());

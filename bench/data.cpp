@@ -83,6 +83,16 @@ void BM_ParseSceneFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseSceneFile)->Unit(benchmark::kMillisecond);
 
+// The same text read as the game reads outside data: depth, number and repeated-key limits.
+void BM_ParseSceneFileWithLimits(benchmark::State& state) {
+    const std::string& text = TheContent().sceneText;
+    std::string error;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseJsonText<Json>(text, error));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ParseSceneFileWithLimits)->Unit(benchmark::kMillisecond);
+
 void BM_BuildInCode(benchmark::State& state) {
     Runtime runtime;
     for (auto _ : state) {

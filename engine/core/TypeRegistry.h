@@ -67,6 +67,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>(const Component& original)> clone;
     std::vector<FieldInfo> fields;
     std::unordered_map<std::string, MethodInfo> methods;
+    // What makes the values data gave an object of this type unusable together (a bake setting that cannot
+    // bake), or empty; data readers report it as a problem of the object. Empty when the type has none.
+    std::function<std::string(const Object&)> dataProblem;
 
     const MethodInfo* FindMethod(const std::string& name) const;
     // The method for an object of this type: its own chain first, then any registered method of that name
@@ -154,6 +157,13 @@ public:
 
     TypeBuilder& Field(FieldInfo field) {
         info_.fields.push_back(std::move(field));
+        return *this;
+    }
+    // The check of the values data gave (see TypeInfo::dataProblem).
+    TypeBuilder& DataProblem(std::string (Self::*problem)() const) {
+        info_.dataProblem = [problem](const Object& self) {
+            return (dynamic_cast<const Self&>(self).*problem)();
+        };
         return *this;
     }
 

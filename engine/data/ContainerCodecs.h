@@ -25,7 +25,7 @@ public:
         const ValueCodec& codec = *CodecFor<E>();
         std::vector<E> list;
         list.reserve(data.size());
-        for (size_t i = 0; i < data.size(); ++i) {
+        for (size_t i = 0; i < data.size() && !context.Stopped(); ++i) {
             auto at = context.EnterIndex(i);
             E item{};
             codec.Read(data[i], &item, context);
@@ -69,6 +69,8 @@ public:
         const ValueCodec& codec = *CodecFor<V>();
         std::map<K, V, Compare> map;
         for (const auto& [text, item] : data.items()) {
+            if (context.Stopped())
+                break;
             auto at = context.EnterKey(text);
             K key{};
             if (!ReadKey(text, key, context))
@@ -101,9 +103,9 @@ private:
             long long n;
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
             Json data = (error == std::errc() && end == text.data() + text.size()) ? Json(n) : Json(text);
-            size_t before = context.report().errors().size();
+            const int before = context.report().problemCount();
             EnumCodec<K>().ReadValue(data, key, context);
-            return context.report().errors().size() == before;
+            return context.report().problemCount() == before;
         } else {
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
             if (error != std::errc() || end != text.data() + text.size()) {

@@ -1,5 +1,7 @@
 #include "engine/data/ContentLibrary.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/ContentRoot.h"
@@ -100,6 +102,17 @@ bool ContentLibrary::CheckName(const std::string& name, const std::string& label
     return ok;
 }
 
+bool ContentLibrary::CheckNesting(const std::string& label, Entry& entry) {
+    if (loadNesting_ < kMaxLoadNesting)
+        return true;
+    entry.report.Add(
+        {label, "", "", "",
+         "templates and assets that load one another more than " + std::to_string(kMaxLoadNesting) + " deep",
+         true});
+    entry.state = State::Failed;
+    return false;
+}
+
 ScriptableObject* ContentLibrary::LoadAsset(const std::string& name, LoadReport* report) {
     return dynamic_cast<ScriptableObject*>(LoadSharedAsset(name, report).get());
 }
@@ -110,12 +123,18 @@ std::shared_ptr<Object> ContentLibrary::LoadSharedAsset(const std::string& name,
     Entry& entry = assets_[name];
     const std::string label = Label(AssetPath(name));
     const auto finish = [&]() -> std::shared_ptr<Object> {
+        entry.report.FinishFile(label);
         if (report)
             report->Append(entry.report);
         return entry.owned;
     };
-    if (!CheckName(name, label, entry))
+    if (!CheckName(name, label, entry) || !CheckNesting(label, entry))
         return finish();
+    ++loadNesting_;
+    struct Unnest {
+        int& nesting;
+        ~Unnest() { --nesting; }
+    } unnest{loadNesting_};
     auto document = ReadDataFile(AssetPath(name), label, entry.report);
     ReadContext context(this, label, entry.report);
     if (!document) {
@@ -178,13 +197,14 @@ TextAsset* ContentLibrary::LoadText(const std::string& name, LoadReport* report)
     Entry& entry = texts_[name];
     const std::string label = Label(TextPath(name));
     if (CheckName(name, label, entry)) {
-        if (auto text = ReadTextFile(TextPath(name))) {
+        const std::string problem = DataFileProblem(TextPath(name));
+        if (auto text = problem.empty() ? ReadTextFile(TextPath(name)) : std::nullopt) {
             entry.owned = std::make_unique<TextAsset>(std::move(*text));
             entry.owned->SetName(LeafName(name));
             entry.object = entry.owned.get();
             entry.state = State::Ready;
         } else {
-            entry.report.Add({label, "", "", "", "no such file", true});
+            entry.report.Add({label, "", "", "", problem.empty() ? "no such file" : problem, true});
             entry.state = State::Failed;
         }
     }
@@ -199,12 +219,18 @@ GameObject* ContentLibrary::LoadTemplate(const std::string& name, LoadReport* re
     Entry& entry = templates_[name];
     const std::string label = Label(TemplatePath(name));
     const auto finish = [&]() -> GameObject* {
+        entry.report.FinishFile(label);
         if (report)
             report->Append(entry.report);
         return static_cast<GameObject*>(entry.object);
     };
-    if (!CheckName(name, label, entry))
+    if (!CheckName(name, label, entry) || !CheckNesting(label, entry))
         return finish();
+    ++loadNesting_;
+    struct Unnest {
+        int& nesting;
+        ~Unnest() { --nesting; }
+    } unnest{loadNesting_};
     auto document = ReadDataFile(TemplatePath(name), label, entry.report);
     const Json* rootEntry = nullptr;
     if (document) {
@@ -259,6 +285,26 @@ bool ContentLibrary::AddSharedAsset(const std::string& name, std::shared_ptr<Obj
     entry.state = State::Ready;
     assetNames_[entry.object] = name;
     return true;
+}
+
+int ContentLibrary::TemplateLevels(const std::string& name) {
+    if (TemplateInProgress(name))
+        return 0;
+    GameObject* root = LoadTemplate(name);
+    if (!root)
+        return 0;
+    Entry& entry = templates_[name];
+    if (entry.levels == 0) {
+        std::vector<std::pair<const Transform*, int>> open{{root->transform(), 1}};
+        while (!open.empty()) {
+            auto [t, level] = open.back();
+            open.pop_back();
+            entry.levels = std::max(entry.levels, level);
+            for (const Transform* child : t->children())
+                open.emplace_back(child, level + 1);
+        }
+    }
+    return entry.levels;
 }
 
 std::string ContentLibrary::AssetName(const Object* asset) const {

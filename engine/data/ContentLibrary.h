@@ -62,6 +62,12 @@ public:
     bool AddSharedAsset(const std::string& name, std::shared_ptr<Object> asset);
     // True while the template's objects are being made (a template that would contain itself).
     bool TemplateInProgress(const std::string& name) const { return building_.count(name) > 0; }
+    // Levels of objects in the template (1 for a lone root); 0 when it is missing, broken or in progress.
+    int TemplateLevels(const std::string& name);
+
+    // Templates and assets that need others to load (instances, references) load them on the way; a chain
+    // longer than this is refused, so that content cannot make the loader recurse without bound.
+    static constexpr int kMaxLoadNesting = 32;
 
     // What another module loads by name (an animator controller, a built-in mesh), made by `make` on the
     // first request for the type and name and shared by every later one. A `make` that gives nothing is
@@ -106,6 +112,7 @@ private:
         std::shared_ptr<Object> owned;  // assets and texts
         Object* object = nullptr;
         LoadReport report;
+        int levels = 0;  // of a template's objects, once counted
     };
     struct SharedEntry {
         bool made = false;
@@ -114,6 +121,8 @@ private:
 
     Entry* Cached(std::map<std::string, Entry>& cache, const std::string& name, LoadReport* report);
     bool CheckName(const std::string& name, const std::string& label, Entry& entry);
+    // False, with the problem reported, when loading one more file now would nest too deep.
+    bool CheckNesting(const std::string& label, Entry& entry);
     void Open();
 
     std::filesystem::path root_;
@@ -126,6 +135,7 @@ private:
     std::map<std::pair<std::type_index, std::string>, SharedEntry> shared_;
     std::unordered_map<const void*, std::string> sharedNames_;
     std::set<std::string> building_;
+    int loadNesting_ = 0;  // templates and assets being loaded, one inside the other
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/data/JsonText.h"
+
 namespace engine {
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
@@ -16,23 +18,29 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
     return std::move(text).str();
 }
 
+std::string DataFileProblem(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        return "no such file";
+    if (size > kMaxDataFileBytes)
+        return "the file has " + std::to_string(size >> 20) + " MB, more than the " +
+               std::to_string(kMaxDataFileBytes >> 20) + " MB a data file may have";
+    return {};
+}
+
 std::optional<Json> ReadDataFile(const std::filesystem::path& path, const std::string& label,
                                  LoadReport& report) {
-    auto text = ReadTextFile(path);
+    std::string problem = DataFileProblem(path);
+    auto text = problem.empty() ? ReadTextFile(path) : std::nullopt;
     if (!text) {
-        report.Add({label, "", "", "", "no such file", true});
+        report.Add({label, "", "", "", problem.empty() ? "no such file" : problem, true});
         return std::nullopt;
     }
-    try {
-        return Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        // "[json.exception.parse_error.101] parse error at line 2, column 5: ..." without the tag.
-        std::string what = e.what();
-        auto tag = what.find("] ");
-        report.Add({label, "", "", "",
-                    "syntax error: " + (tag == std::string::npos ? what : what.substr(tag + 2)), true});
-        return std::nullopt;
-    }
+    auto document = ParseJsonText<Json>(*text, problem);
+    if (!document)
+        report.Add({label, "", "", "", problem, true});
+    return document;
 }
 
 bool WriteDataFile(const std::filesystem::path& path, const Json& document) {

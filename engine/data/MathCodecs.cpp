@@ -25,6 +25,11 @@ bool ReadNumbers(const Json& data, float* out, size_t minCount, size_t count, co
             context.Expected("a number", data[i]);
             return false;
         }
+        if (!FitsFloat(d)) {
+            auto at = context.EnterIndex(i);
+            FloatOutOfRange(d, context);
+            return false;
+        }
         values[i] = static_cast<float>(d);
     }
     for (size_t i = 0; i < data.size(); ++i)
@@ -117,7 +122,7 @@ void AnimationCurveCodec::ReadValue(const Json& data, AnimationCurve& value, Rea
                 ok = false;
                 continue;
             }
-            for (size_t i = 0; i < item.size(); ++i) {
+            for (size_t i = 0; i < item.size() && !context.Stopped(); ++i) {
                 auto index = context.EnterIndex(i);
                 float k[4] = {0.0f, 0.0f, 0.0f, 0.0f};
                 if (!ReadNumbers(item[i], k, 2, 4,

@@ -29,18 +29,35 @@ ObjectTreeReader::ObjectTreeReader(ContentLibrary& library, std::string label, L
     context_.SetScope(this);
 }
 
+namespace {
+
+// Levels of objects above t, t included.
+int LevelsTo(const Transform* t) {
+    int levels = 0;
+    for (; t; t = t->parent())
+        ++levels;
+    return levels;
+}
+
+}  // namespace
+
 GameObject* ObjectTreeReader::Create(const Json& entry, Scene& scene, Transform* parent,
                                      const std::string& defaultName) {
-    return Make(entry, scene, parent, defaultName, "");
+    return Make(entry, scene, parent, defaultName, "", LevelsTo(parent) + 1);
 }
 
 GameObject* ObjectTreeReader::Make(const Json& entry, Scene& scene, Transform* parent,
-                                   const std::string& defaultName, const std::string& parentPath) {
+                                   const std::string& defaultName, const std::string& parentPath, int depth) {
     const bool fileRoot = parentPath.empty();
     context_.SetComponent("");
     if (!entry.is_object()) {
         context_.SetObject(parentPath);
         context_.Expected("an object entry", entry);
+        return nullptr;
+    }
+    if (depth > kMaxDepth) {
+        context_.SetObject(parentPath);
+        context_.Error("objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
         return nullptr;
     }
     std::string name = defaultName;
@@ -62,9 +79,21 @@ GameObject* ObjectTreeReader::Make(const Json& entry, Scene& scene, Transform* p
         auto slash = templateName->rfind('/');
         name = slash == std::string::npos ? *templateName : templateName->substr(slash + 1);
     }
+    if (!named && !templateName) {
+        context_.SetObject(parentPath.empty() ? name : parentPath + "/" + name);
+        context_.Warning("an object entry without a name (it is called '" + name + "')");
+    }
     if (templateName) {
         context_.SetObject(parentPath.empty() ? name : parentPath + "/" + name);
-        object = MakeInstance(*templateName, scene, parent);
+        const int levels = library_.TemplateLevels(*templateName);
+        if (depth + levels - 1 > kMaxDepth) {
+            auto at = context_.Enter("template");
+            context_.Error("the template '" + *templateName + "' has " + std::to_string(levels) +
+                           " levels of objects, which nests them deeper than " + std::to_string(kMaxDepth) +
+                           " levels here");
+        } else {
+            object = MakeInstance(*templateName, scene, parent);
+        }
         if (object && !named)
             name = object->name();
     } else if (entry.contains("template")) {
@@ -85,7 +114,7 @@ GameObject* ObjectTreeReader::Make(const Json& entry, Scene& scene, Transform* p
         if (onRoot_)
             onRoot_(object);
     }
-    ReadObjectKeys(entry, *object, templateName != nullptr, path, scene);
+    ReadObjectKeys(entry, *object, templateName != nullptr, path, scene, depth);
     return object;
 }
 
@@ -115,9 +144,11 @@ GameObject* ObjectTreeReader::MakeInstance(const std::string& templateName, Scen
 }
 
 void ObjectTreeReader::ReadObjectKeys(const Json& entry, GameObject& object, bool instance,
-                                      const std::string& path, Scene& scene) {
+                                      const std::string& path, Scene& scene, int depth) {
     ProjectSettings& settings = library_.runtime().settings();
     for (const auto& [key, value] : entry.items()) {
+        if (context_.Stopped())
+            return;
         context_.SetObject(path);
         context_.SetComponent("");
         if (key == "name" || key == "template")
@@ -129,8 +160,11 @@ void ObjectTreeReader::ReadObjectKeys(const Json& entry, GameObject& object, boo
                 context_.Expected("a list of object entries", value);
                 continue;
             }
-            for (const Json& child : value)
-                Make(child, scene, object.transform(), "GameObject", path);
+            for (const Json& child : value) {
+                if (context_.Stopped())
+                    break;
+                Make(child, scene, object.transform(), "GameObject", path, depth + 1);
+            }
             continue;
         }
         auto at = context_.Enter(key);
@@ -194,9 +228,9 @@ void ObjectTreeReader::ReadTransform(const Json& data, Transform& transform) {
         auto at = context_.Enter(key);
         if (key == "position" || key == "scale") {
             Vector3 v = key == "position" ? transform.localPosition() : transform.localScale();
-            size_t before = context_.report().errors().size();
+            const int before = context_.report().problemCount();
             Vector3Codec().ReadValue(value, v, context_);
-            if (context_.report().errors().size() != before)
+            if (context_.report().problemCount() != before)
                 continue;
             if (key == "position") {
                 transform.SetLocalPosition(v);
@@ -216,7 +250,7 @@ void ObjectTreeReader::ReadTransform(const Json& data, Transform& transform) {
 void ObjectTreeReader::AddComponents(const Json& list, GameObject& object, const std::string& path) {
     if (!list.is_array())
         return context_.Expected("a list of components", list);
-    for (size_t i = 0; i < list.size(); ++i) {
+    for (size_t i = 0; i < list.size() && !context_.Stopped(); ++i) {
         const Json& entry = list[i];
         context_.SetComponent("");
         auto at = context_.EnterIndex(i);
@@ -271,16 +305,36 @@ void ObjectTreeReader::Register(const Json& id, Object* target) {
 
 void ObjectTreeReader::ReadFields() {
     for (const PendingFields& p : fields_) {
+        if (context_.Stopped())
+            return;
         context_.SetObject(p.objectPath);
         context_.SetComponent(p.component->GetTypeInfo().fullName);
         ReadObjectFields(*p.fields, *p.component, p.component->GetTypeInfo(), context_);
     }
     for (const PendingOverrides& p : overrides_) {
-        for (size_t i = 0; i < p.overrides->size(); ++i) {
+        for (size_t i = 0; i < p.overrides->size() && !context_.Stopped(); ++i) {
             context_.SetObject(p.objectPath);
             context_.SetComponent("");
             ApplyOverride((*p.overrides)[i], *p.instance);
         }
+    }
+    // Values that are fine one by one may not work together: reported (not fatal) once all are read.
+    for (const PendingFields& p : fields_)
+        CheckValues(*p.component, p.objectPath);
+    for (const auto& [component, path] : overridden_)
+        CheckValues(*component, path);
+}
+
+void ObjectTreeReader::CheckValues(Component& component, const std::string& path) {
+    for (const TypeInfo* type = &component.GetTypeInfo(); type; type = type->base) {
+        if (!type->dataProblem)
+            continue;
+        if (std::string problem = type->dataProblem(component); !problem.empty()) {
+            context_.SetObject(path);
+            context_.SetComponent(component.GetTypeInfo().fullName);
+            context_.Warning(problem);
+        }
+        return;
     }
 }
 
@@ -319,6 +373,7 @@ void ObjectTreeReader::ApplyOverride(const Json& entry, GameObject& instance) {
             continue;
         if (key == "fields") {
             ReadObjectFields(value, *component, component->GetTypeInfo(), context_);
+            overridden_.emplace_back(component, context_.object());
         } else {
             auto at = context_.Enter("overrides");
             context_.Warning("unknown key '" + key + "' of an override");

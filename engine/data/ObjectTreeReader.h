@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/data/Json.h"
@@ -22,6 +23,10 @@ class Transform;
 
 class ObjectTreeReader : public ReferenceScope {
 public:
+    // Objects nested deeper than this (counting the objects of template instances) are refused, which
+    // keeps every recursive walk over a hierarchy (copies, activation, teardown) shallow.
+    static constexpr int kMaxDepth = 100;
+
     ObjectTreeReader(ContentLibrary& library, std::string label, LoadReport& report);
 
     // Pass 1: the object of one entry with its subtree, under parent or as a root of scene (a root of the
@@ -48,14 +53,16 @@ private:
         std::string objectPath;
     };
 
+    // depth: the entry's level below the file's root (1 for a root), plus the levels above the parent.
     GameObject* Make(const Json& entry, Scene& scene, Transform* parent, const std::string& defaultName,
-                     const std::string& parentPath);
+                     const std::string& parentPath, int depth);
     GameObject* MakeInstance(const std::string& templateName, Scene& scene, Transform* parent);
     void ReadObjectKeys(const Json& entry, GameObject& object, bool instance, const std::string& path,
-                        Scene& scene);
+                        Scene& scene, int depth);
     void ReadTransform(const Json& data, Transform& transform);
     void AddComponents(const Json& list, GameObject& object, const std::string& path);
     void ApplyOverride(const Json& entry, GameObject& instance);
+    void CheckValues(Component& component, const std::string& path);
     void Register(const Json& id, Object* target);
 
     ContentLibrary& library_;
@@ -66,6 +73,7 @@ private:
     std::unordered_map<std::string, Object*> ids_;
     std::vector<PendingFields> fields_;
     std::vector<PendingOverrides> overrides_;
+    std::vector<std::pair<Component*, std::string>> overridden_;  // components whose fields overrides set
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ bool ReadProjectFile(const std::filesystem::path& path, const std::string& label
     auto document = ReadDataFile(path, label, report);
     if (!document)
         return false;
-    size_t before = report.errors().size();
+    const int before = report.problemCount();
     ReadContext context(nullptr, label, report);
     if (!document->is_object()) {
         context.Expected("an object with \"tags\" and \"layers\"", *document);
@@ -26,7 +26,13 @@ bool ReadProjectFile(const std::filesystem::path& path, const std::string& label
                 context.Expected("a list of tag names", value);
                 continue;
             }
-            for (size_t i = 0; i < value.size(); ++i) {
+            // Tags are looked up by a search of the list.
+            constexpr size_t kMaxTags = 10000;
+            if (value.size() > kMaxTags) {
+                context.Error("more than " + std::to_string(kMaxTags) + " tags");
+                continue;
+            }
+            for (size_t i = 0; i < value.size() && !context.Stopped(); ++i) {
                 auto index = context.EnterIndex(i);
                 if (value[i].is_string() && !value[i].get_ref<const std::string&>().empty()) {
                     settings.AddTag(value[i].get<std::string>());
@@ -40,6 +46,8 @@ bool ReadProjectFile(const std::filesystem::path& path, const std::string& label
                 continue;
             }
             for (const auto& [number, name] : value.items()) {
+                if (context.Stopped())
+                    break;
                 auto index = context.EnterKey(number);
                 int layer = -1;
                 auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), layer);
@@ -55,7 +63,8 @@ bool ReadProjectFile(const std::filesystem::path& path, const std::string& label
             context.Warning("unknown key of the project file");
         }
     }
-    return report.errors().size() == before;
+    report.FinishFile(label);
+    return report.problemCount() == before;
 }
 
 }  // namespace engine

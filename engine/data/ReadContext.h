@@ -60,6 +60,9 @@ public:
     void Warning(std::string message);
     // "expected <what>, found <kind of data>".
     void Expected(const std::string& what, const Json& found);
+    // True once the file has too many problems to be worth reading on (LoadReport::Hopeless): loops over
+    // its values stop.
+    bool Stopped() const { return report_.Hopeless(file_); }
 
     // Reads a reference: null, {"ref": id}, {"path": path} (with "component": type to pick a component),
     // {"template": name} or {"asset": name}. False, with the problem reported, when the data is not a

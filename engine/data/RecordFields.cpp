@@ -38,6 +38,8 @@ void ReadFields(const Json& data, ReadContext& context, Find&& find) {
     if (!data.is_object())
         return context.Expected("an object of field values", data);
     for (const auto& [name, value] : data.items()) {
+        if (context.Stopped())
+            return;
         auto at = context.Enter(name);
         void* address = nullptr;
         const FieldInfo* field = find(name, address);

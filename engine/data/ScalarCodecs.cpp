@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
@@ -50,8 +51,18 @@ bool ReadFloat(const Json& data, float& out, ReadContext& context) {
         context.Expected("a number", data);
         return false;
     }
+    if (!FitsFloat(d)) {
+        FloatOutOfRange(d, context);
+        return false;
+    }
     out = static_cast<float>(d);
     return true;
+}
+
+void FloatOutOfRange(double d, ReadContext& context) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%g", d);
+    context.Error(std::string(text) + " is out of the range of a float (about -3.4e38 to 3.4e38)");
 }
 
 }  // namespace engine

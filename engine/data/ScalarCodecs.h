@@ -16,8 +16,15 @@ bool ReadNumber(const Json& data, double& out);
 // The shortest text that reads back as the same float (0.1f is written 0.1, not 0.10000000149011612).
 Json WriteNumber(float value);
 Json WriteNumber(double value);
-// Reads a float of data at the context's location; false (reported) for anything but a number.
+// Reads a float of data at the context's location; false (reported) for anything but a number and for a
+// finite number beyond a float's range.
 bool ReadFloat(const Json& data, float& out, ReadContext& context);
+// True when a float can hold d: the infinities and NaN, and finite numbers up to the largest float.
+inline bool FitsFloat(double d) {
+    return !std::isfinite(d) || std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+// Reports a number too large for a float at the context's location.
+void FloatOutOfRange(double d, ReadContext& context);
 
 class BoolCodec : public TypedCodec<bool> {
 public:
@@ -79,6 +86,10 @@ public:
     void ReadValue(const Json& data, V& value, ReadContext& context) const override {
         double d;
         if (ReadNumber(data, d)) {
+            if constexpr (std::is_same_v<V, float>) {
+                if (!FitsFloat(d))
+                    return FloatOutOfRange(d, context);
+            }
             value = static_cast<V>(d);
         } else {
             context.Expected(Expected(), data);

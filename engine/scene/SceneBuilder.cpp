@@ -24,8 +24,11 @@ GameObject* StageScene(ContentLibrary& library, const Json& document, const std:
         context.Warning("unknown key of a scene");
     }
     ObjectTreeReader reader(library, label, report);
-    for (const Json& entry : *objects)
+    for (const Json& entry : *objects) {
+        if (context.Stopped())
+            break;
         reader.Create(entry, templates, holder->transform(), "GameObject");
+    }
     reader.ReadFields();
     return holder;
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/SceneList.h"
 
+#include <unordered_set>
+
 #include "engine/data/ContentLibrary.h"
 #include "engine/data/DataFile.h"
 #include "engine/data/ReadContext.h"
@@ -20,17 +22,19 @@ SceneList SceneList::Read(const ContentLibrary& library, LoadReport& report) {
         return list;
     }
     auto at = context.Enter("scenes");
-    for (size_t i = 0; i < scenes->size(); ++i) {
+    std::unordered_set<std::string> listed;
+    for (size_t i = 0; i < scenes->size() && !context.Stopped(); ++i) {
         const Json& name = (*scenes)[i];
         auto index = context.EnterIndex(i);
         if (!name.is_string() || name.get_ref<const std::string&>().empty()) {
             context.Expected("a scene name", name);
-        } else if (list.IndexOf(name.get<std::string>()) >= 0) {
+        } else if (!listed.insert(name.get<std::string>()).second) {
             context.Error("the scene '" + name.get<std::string>() + "' is listed twice");
         } else {
             list.names_.push_back(name.get<std::string>());
         }
     }
+    report.FinishFile(label);
     return list;
 }
 

@@ -137,6 +137,7 @@ bool SceneLoader::Activate(Job& job) {
     LoadReport report;
     runtime.BeginConstruction();
     GameObject* holder = StageScene(library(), *job.document, library().Label(file), report);
+    report.FinishFile(library().Label(file));
     if (report.failed()) {
         runtime.EndConstruction();
         DiscardStaged(holder);
@@ -159,6 +160,7 @@ LoadReport SceneLoader::Check(const std::filesystem::path& file) {
     GameObject* holder = StageScene(library(), *document, library().Label(file), report);
     runtime.EndConstruction();
     DiscardStaged(holder);
+    report.FinishFile(library().Label(file));
     return report;
 }
 

@@ -105,6 +105,23 @@ TEST_F(BadDataTest, EveryProblemNamesFileObjectAndField) {
          "Templates/T.json: object 'A', field 'colour': unknown key", true},
         {R"({"objects": []})", "Templates/T.json: expected a template {\"root\": {object}}, found an object",
          false},
+        {R"({"root": {"name": "A", "layer": 1e400}})",
+         "Templates/T.json: line 1, column 33: the number 1e400 is out of range", false},
+        {R"({"root": {"name": "A", "name": "B"}})",
+         "Templates/T.json: line 1, column 24: the key \"name\" appears twice in one object", false},
+        {R"({"root": {"name": "A", "components": [{"type": "data_test::Everything", "fields": {"speed": -1e300}}]}})",
+         "Templates/T.json: object 'A', component data_test::Everything, field 'speed': -1e+300 is out of "
+         "the "
+         "range of a float (about -3.4e38 to 3.4e38)",
+         false},
+        {R"({"root": {"name": "A", "components": [{"type": "data_test::Everything", "fields": {"v3": [0, 1e39, 0]}}]}})",
+         "Templates/T.json: object 'A', component data_test::Everything, field 'v3[1]': 1e+39 is out of the "
+         "range of a float (about -3.4e38 to 3.4e38)",
+         false},
+        {R"({"root": {"name": "A", "children": [{"layer": 0}]}})",
+         "Templates/T.json: object 'A/GameObject': an object entry without a name (it is called "
+         "'GameObject')",
+         true},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -122,6 +139,97 @@ TEST_F(BadDataTest, EveryProblemNamesFileObjectAndField) {
         EXPECT_EQ(loaded != nullptr, c.loads) << c.data;
         ++n;
     }
+}
+
+// Files nested beyond what the readers' recursion can take are refused with a message, never a crash.
+TEST_F(BadDataTest, NestingHasLimits) {
+    // 20,000 levels of children in one file.
+    std::string deep = R"({"root": {"name": "A")";
+    for (int i = 0; i < 20000; ++i)
+        deep += R"(, "children": [{"name": "C")";
+    for (int i = 0; i < 20000; ++i)
+        deep += "}]";
+    Write("Templates/Deep.json", deep + "}}");
+    EXPECT_EQ(library.LoadTemplate("Deep"), nullptr);
+    EXPECT_TRUE(Logged("Templates/Deep.json: line 1, column ") &&
+                Logged("lists and objects nested deeper than 128 levels"))
+        << Errors();
+
+    // 30 levels of objects per file is fine, but instances of it inside it inside it go too deep.
+    const auto levels = [](const std::string& inner) {
+        std::string text = R"({"root": {"name": "L0")";
+        for (int i = 1; i < 30; ++i)
+            text += R"(, "children": [{"name": "L)" + std::to_string(i) + '"';
+        text += inner;
+        for (int i = 1; i < 30; ++i)
+            text += "}]";
+        return text + "}}";
+    };
+    Write("Templates/Tall0.json", levels(""));
+    for (int n = 1; n < 4; ++n)
+        Write("Templates/Tall" + std::to_string(n) + ".json",
+              levels(R"(, "children": [{"template": "Tall)" + std::to_string(n - 1) + R"("}])"));
+    log.Clear();
+    EXPECT_NE(library.LoadTemplate("Tall2"), nullptr) << Errors();
+    EXPECT_EQ(library.TemplateLevels("Tall2"), 90);
+    EXPECT_EQ(library.LoadTemplate("Tall3"), nullptr);
+    EXPECT_TRUE(
+        Logged("Templates/Tall3.json: object 'L0/L1/L2/L3/L4/L5/L6/L7/L8/L9/L10/L11/L12/L13/L14/L15/"
+               "L16/L17/L18/L19/L20/L21/L22/L23/L24/L25/L26/L27/L28/L29/Tall2', field 'template': the "
+               "template 'Tall2' has 90 levels of objects, which nests them deeper than 100 levels here"))
+        << Errors();
+
+    // A chain of templates, each an instance of the next.
+    for (int n = 0; n < 40; ++n)
+        Write("Templates/Chain" + std::to_string(n) + ".json",
+              R"({"root": {"template": "Chain)" + std::to_string(n + 1) + R"("}})");
+    Write("Templates/Chain40.json", R"({"root": {"name": "End"}})");
+    log.Clear();
+    EXPECT_EQ(library.LoadTemplate("Chain0"), nullptr);
+    EXPECT_TRUE(
+        Logged("Templates/Chain32.json: templates and assets that load one another more than 32 deep"))
+        << Errors();
+    EXPECT_NE(library.LoadTemplate("Chain33"), nullptr) << "a shorter chain loads";
+}
+
+// A file full of problems shows its first ones and how many more, once each, and is not read to its end.
+TEST_F(BadDataTest, ReportsAreBoundedAndShownOnce) {
+    std::string numbers;
+    for (int i = 0; i < 200000; ++i)
+        numbers += std::string(i ? "," : "") + "\"x\"";
+    Write("Templates/Many.json", R"({"root": {"name": "A", "components": [{"type": "data_test::Everything",
+        "fields": {"numbers": [)" + numbers +
+                                     "]}}]}}");
+    LoadReport report;
+    EXPECT_EQ(library.LoadTemplate("Many", &report), nullptr);
+    const auto errors = log.Messages(LogType::Error);
+    ASSERT_EQ(errors.size(), 11u) << Errors();
+    EXPECT_EQ(
+        errors[0],
+        "Templates/Many.json: object 'A', component data_test::Everything, field 'numbers[0]': expected a "
+        "whole number, found a string");
+    EXPECT_EQ(errors[9].find("field 'numbers[9]'") != std::string::npos, true) << errors[9];
+    EXPECT_EQ(errors[10],
+              "Templates/Many.json: 90 more problems not shown; the file was not read past its 100th "
+              "problem");
+    EXPECT_EQ(report.errors().size(), 10u);
+    EXPECT_EQ(
+        report.Summary().substr(report.Summary().rfind("Templates/Many.json: 90")),
+        "Templates/Many.json: 90 more problems not shown; the file was not read past its 100th problem\n");
+
+    // Asking again gives the same problems without logging them again.
+    log.Clear();
+    LoadReport again;
+    library.LoadTemplate("Many", &again);
+    EXPECT_TRUE(log.Messages(LogType::Error).empty());
+    EXPECT_TRUE(again.failed());
+}
+
+TEST_F(BadDataTest, HugeFilesAreRefusedUnread) {
+    Write("Templates/Huge.json", R"({"root": {"name": ")" + std::string(65 << 20, 'x') + R"("}})");
+    EXPECT_EQ(library.LoadTemplate("Huge"), nullptr);
+    EXPECT_TRUE(Logged("Templates/Huge.json: the file has 65 MB, more than the 64 MB a data file may have"))
+        << Errors();
 }
 
 TEST_F(BadDataTest, UnknownFieldIsReportedAndTheRestLoads) {

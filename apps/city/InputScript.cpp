@@ -7,6 +7,7 @@
 
 #include "apps/city/LogicalButtons.h"
 #include "engine/data/Json.h"
+#include "engine/data/JsonText.h"
 
 namespace city {
 namespace {
@@ -28,7 +29,7 @@ bool ReadNames(const Json& value, const std::string& where, std::vector<std::str
     }
     for (const Json& item : value) {
         if (!item.is_string()) {
-            error = where + ": expected a logical button name, found " + item.dump();
+            error = where + ": expected a logical button name, found " + engine::JsonPreview(item);
             return false;
         }
         const std::string name = item.get<std::string>();
@@ -45,11 +46,12 @@ bool ReadNames(const Json& value, const std::string& where, std::vector<std::str
 
 std::optional<InputScript> InputScript::Parse(const std::string& json, const std::string& source,
                                               std::string& error) {
-    const Json document = Json::parse(json, nullptr, false);
-    if (document.is_discarded()) {
-        error = source + ": not a JSON document";
+    const auto parsed = engine::ParseJsonText<Json>(json, error);
+    if (!parsed) {
+        error = source + ": " + error;
         return std::nullopt;
     }
+    const Json& document = *parsed;
     if (!document.is_object() || !document.contains("steps") || !document["steps"].is_array()) {
         error = source + ": expected an object with a list of \"steps\"";
         return std::nullopt;

@@ -15,6 +15,9 @@
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/JsonText.h"
+#include "engine/data/ProblemLog.h"
+#include "engine/data/ScalarCodecs.h"
 
 namespace engine {
 namespace {
@@ -80,7 +83,7 @@ private:
         return out + what;
     }
     [[noreturn]] void Fail(const std::string& what) const { throw LoadError(Message(what)); }
-    void Report(const std::string& what) const { Debug::LogError(Message(what)); }
+    void Report(const std::string& what) const { problems_.Add(Message(what)); }
 
     void Known(const json& object, std::initializer_list<std::string_view> keys) const {
         for (const auto& [key, value] : object.items()) {
@@ -102,6 +105,8 @@ private:
         double d = v.get<double>();
         if (!std::isfinite(d))
             Fail(what + " must be finite");
+        if (!FitsFloat(d))
+            Fail(what + " is out of the range of a float");
         return static_cast<float>(d);
     }
     float Number(const json& object, const char* key, float fallback) const {
@@ -702,6 +707,7 @@ private:
     }
 
     std::string source_;
+    mutable ProblemLog problems_{source_};
     const AnimatorObjectResolver& resolve_;
     std::filesystem::path clipFolder_;
     mutable std::map<std::string, std::shared_ptr<const AnimationClip>> clips_;
@@ -711,17 +717,26 @@ private:
     std::map<std::string, int> machines_;
 };
 
+namespace {
+
+// The controller's document; nothing, with the problem logged under source, when the text is broken.
+std::optional<json> ParseControllerText(std::string_view text, const std::string& source) {
+    std::string error;
+    auto root = ParseJsonText<json>(text, error);
+    if (!root)
+        Debug::LogError(source + ": JSON " + error);
+    return root;
+}
+
+}  // namespace
+
 std::shared_ptr<AnimatorController> AnimatorController::LoadFromJson(
     std::string_view text, const std::string& source, const AnimatorObjectResolver& resolveObject,
     const std::filesystem::path& clipFolder) {
-    json root;
-    try {
-        root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        Debug::LogError(source + ": JSON syntax error: " + e.what());
+    auto root = ParseControllerText(text, source);
+    if (!root)
         return nullptr;
-    }
-    return AnimatorControllerReader(source, resolveObject, clipFolder).Read(root, source);
+    return AnimatorControllerReader(source, resolveObject, clipFolder).Read(*root, source);
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::filesystem::path& path,
@@ -741,16 +756,12 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::filesyst
     } else {
         name = path.stem().string();
     }
-    json root;
-    try {
-        root = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        Debug::LogError(path.string() + ": JSON syntax error: " + e.what());
+    auto root = ParseControllerText(text.str(), path.string());
+    if (!root)
         return nullptr;
-    }
     // Clips are named relative to the controller's folder.
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    return AnimatorControllerReader(path.string(), resolveObject, folder).Read(root, name);
+    return AnimatorControllerReader(path.string(), resolveObject, folder).Read(*root, name);
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::LoadResource(

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
+#include "engine/data/ProblemLog.h"
 
 namespace engine {
 namespace {
@@ -17,9 +20,13 @@ json VectorJson(const Vector2& v) {
 }
 
 bool ReadVector(const json& value, Vector2& out) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+    if (!value.is_array() || value.size() != 2)
         return false;
-    out = {value[0].get<float>(), value[1].get<float>()};
+    const auto x = JsonFloat(value[0]);
+    const auto y = JsonFloat(value[1]);
+    if (!x || !y)
+        return false;
+    out = {*x, *y};
     return true;
 }
 
@@ -49,10 +56,10 @@ json EventJson(const InputEvent& e) {
 }
 
 // Reads one event; logs and gives nothing when it cannot.
-std::optional<InputEvent> ReadEvent(const json& value, const std::string& where) {
+std::optional<InputEvent> ReadEvent(const json& value, const std::string& where, ProblemLog& problems) {
     using T = InputEvent::Type;
     if (!value.is_object()) {
-        Debug::LogErrorFormat("{0}: an event must be an object", where);
+        problems.AddFormat("{0}: an event must be an object", where);
         return std::nullopt;
     }
     for (const auto& [field, type] : {std::pair{"keyDown", T::KeyDown}, std::pair{"keyUp", T::KeyUp}}) {
@@ -61,7 +68,7 @@ std::optional<InputEvent> ReadEvent(const json& value, const std::string& where)
         const json& name = value[field];
         auto key = name.is_string() ? ParseKeyCode(name.get<std::string>()) : std::nullopt;
         if (!key) {
-            Debug::LogErrorFormat("{0}: {1} {2} is not a key", where, field, name.dump());
+            problems.AddFormat("{0}: {1} {2} is not a key", where, field, JsonPreview(name));
             return std::nullopt;
         }
         InputEvent e;
@@ -77,7 +84,7 @@ std::optional<InputEvent> ReadEvent(const json& value, const std::string& where)
         InputEvent e;
         e.type = type;
         if (!ReadVector(value[field], e.vector)) {
-            Debug::LogErrorFormat("{0}: {1} needs [x, y]", where, field);
+            problems.AddFormat("{0}: {1} needs [x, y]", where, field);
             return std::nullopt;
         }
         return e;
@@ -89,18 +96,19 @@ std::optional<InputEvent> ReadEvent(const json& value, const std::string& where)
             continue;
         InputEvent e;
         e.type = type;
-        if (!value[field].is_number_integer()) {
-            Debug::LogErrorFormat("{0}: {1} needs a finger number", where, field);
+        const auto finger = JsonInt(value[field]);
+        if (!finger) {
+            problems.AddFormat("{0}: {1} needs a finger number", where, field);
             return std::nullopt;
         }
-        e.finger = value[field].get<int>();
+        e.finger = *finger;
         if (type != T::FingerCancel && !(value.contains("at") && ReadVector(value["at"], e.vector))) {
-            Debug::LogErrorFormat("{0}: {1} needs \"at\": [x, y]", where, field);
+            problems.AddFormat("{0}: {1} needs \"at\": [x, y]", where, field);
             return std::nullopt;
         }
         return e;
     }
-    Debug::LogErrorFormat("{0}: unknown event {1}", where, value.dump());
+    problems.AddFormat("{0}: unknown event {1}", where, JsonPreview(value));
     return std::nullopt;
 }
 
@@ -149,49 +157,62 @@ bool InputRecording::Save(const std::string& path) const {
 }
 
 std::optional<InputRecording> InputRecording::Parse(const std::string& text, const std::string& source) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Debug::LogErrorFormat("Input recording {0}: not a JSON object", source);
+    std::string error;
+    auto parsed = ParseJsonText<json>(text, error);
+    if (!parsed || !parsed->is_object()) {
+        Debug::LogErrorFormat("Input recording {0}: {1}", source, parsed ? "not a JSON object" : error);
         return std::nullopt;
     }
+    const json& doc = *parsed;
     InputRecording recording;
-    if (doc.contains("deltaTime")) {
-        if (!doc["deltaTime"].is_number() || doc["deltaTime"].get<float>() < 0.0f) {
+    if (auto it = doc.find("deltaTime"); it != doc.end()) {
+        const auto dt = JsonFloat(*it);
+        if (!dt || *dt < 0.0f) {
             Debug::LogErrorFormat("Input recording {0}: deltaTime must be a number of seconds", source);
             return std::nullopt;
         }
-        recording.deltaTime = doc["deltaTime"].get<float>();
+        recording.deltaTime = *dt;
     }
-    const json frames = doc.value("frames", json::array());
+    const auto framesAt = doc.find("frames");
+    const json noFrames = json::array();
+    const json& frames = framesAt == doc.end() ? noFrames : *framesAt;
     if (!frames.is_array()) {
         Debug::LogErrorFormat("Input recording {0}: frames must be a list", source);
         return std::nullopt;
     }
-    for (size_t i = 0; i < frames.size(); ++i) {
+    ProblemLog problems("Input recording " + source);
+    for (size_t i = 0; i < frames.size() && !problems.Hopeless(); ++i) {
         const json& entry = frames[i];
-        if (!entry.is_object() || !entry.contains("frame") || !entry["frame"].is_number_integer() ||
-            entry["frame"].get<int>() < 0) {
-            Debug::LogErrorFormat("Input recording {0}: entry {1} needs a frame number", source, i);
+        // Below the largest int, so that the length after the last frame is one too.
+        const auto index =
+            entry.is_object() && entry.contains("frame") ? JsonInt(entry["frame"]) : std::nullopt;
+        if (!index || *index < 0 || *index == std::numeric_limits<int>::max()) {
+            problems.AddFormat("Input recording {0}: entry {1} needs a frame number", source, i);
             continue;
         }
         Frame frame;
-        frame.index = entry["frame"].get<int>();
+        frame.index = *index;
         const std::string where = Format("Input recording {0}, frame {1}", source, frame.index);
         if (entry.contains("dt")) {
-            if (entry["dt"].is_number() && entry["dt"].get<float>() >= 0.0f) {
-                frame.deltaTime = entry["dt"].get<float>();
+            const auto dt = JsonFloat(entry["dt"]);
+            if (dt && *dt >= 0.0f) {
+                frame.deltaTime = *dt;
             } else {
-                Debug::LogErrorFormat("{0}: dt must be a number of seconds", where);
+                problems.AddFormat("{0}: dt must be a number of seconds", where);
             }
         }
-        const json events = entry.value("events", json::array());
+        const auto eventsAt = entry.find("events");
+        const json& events = eventsAt == entry.end() ? noFrames : *eventsAt;
         if (!events.is_array()) {
-            Debug::LogErrorFormat("{0}: events must be a list", where);
+            problems.AddFormat("{0}: events must be a list", where);
             continue;
         }
-        for (const json& e : events)
-            if (auto event = ReadEvent(e, where))
+        for (const json& e : events) {
+            if (problems.Hopeless())
+                break;
+            if (auto event = ReadEvent(e, where, problems))
                 frame.events.push_back(*event);
+        }
         recording.frames.push_back(std::move(frame));
     }
     // Listed in any order; entries of the same frame are joined in file order.
@@ -211,12 +232,12 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& text, con
     recording.frames = std::move(joined);
     const int listed = recording.frames.empty() ? 0 : recording.frames.back().index + 1;
     recording.length = listed;
-    if (doc.contains("length")) {
-        if (doc["length"].is_number_integer() && doc["length"].get<int>() >= listed) {
-            recording.length = doc["length"].get<int>();
+    if (auto it = doc.find("length"); it != doc.end()) {
+        if (const auto length = JsonInt(*it); length && *length >= listed) {
+            recording.length = *length;
         } else {
-            Debug::LogErrorFormat("Input recording {0}: length must be a whole number of at least {1}",
-                                  source, listed);
+            problems.AddFormat("Input recording {0}: length must be a whole number of at least {1}", source,
+                               listed);
         }
     }
     return recording;

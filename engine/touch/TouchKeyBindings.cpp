@@ -5,22 +5,33 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
+#include "engine/data/ProblemLog.h"
 
 namespace engine {
 namespace {
 
 using nlohmann::json;
 
-std::vector<KeyCode> ReadKeys(const json& list, const std::string& where) {
+// One key name or a list of them.
+std::vector<KeyCode> ReadKeys(const json& list, const std::string& where, ProblemLog& problems) {
     std::vector<KeyCode> keys;
-    const json items = list.is_array() ? list : json::array({list});
-    for (const json& item : items) {
+    const auto read = [&](const json& item) {
         auto key = item.is_string() ? ParseKeyCode(item.get<std::string>()) : std::nullopt;
         if (key) {
             keys.push_back(*key);
         } else {
-            Debug::LogErrorFormat("{0}: {1} is not a key", where, item.dump());
+            problems.AddFormat("{0}: {1} is not a key", where, JsonPreview(item));
         }
+    };
+    if (!list.is_array()) {
+        read(list);
+        return keys;
+    }
+    for (const json& item : list) {
+        if (problems.Hopeless())
+            break;
+        read(item);
     }
     return keys;
 }
@@ -28,37 +39,50 @@ std::vector<KeyCode> ReadKeys(const json& list, const std::string& where) {
 }  // namespace
 
 std::optional<TouchKeyBindings> TouchKeyBindings::Parse(const std::string& text, const std::string& source) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Debug::LogErrorFormat("Touch key bindings {0}: not a JSON object", source);
+    std::string error;
+    auto parsed = ParseJsonText<json>(text, error);
+    if (!parsed || !parsed->is_object()) {
+        Debug::LogErrorFormat("Touch key bindings {0}: {1}", source, parsed ? "not a JSON object" : error);
         return std::nullopt;
     }
+    const json& doc = *parsed;
+    const json none = json::object();
+    const auto part = [&](const char* key) -> const json& {
+        auto it = doc.find(key);
+        return it == doc.end() ? none : *it;
+    };
     TouchKeyBindings bindings;
-    const json axes = doc.value("axes", json::object());
+    ProblemLog problems("Touch key bindings " + source);
+    const json& axes = part("axes");
     if (axes.is_object()) {
         for (const auto& [name, entry] : axes.items()) {
+            if (problems.Hopeless())
+                break;
             const std::string where = Format("Touch key bindings {0}, axis \"{1}\"", source, name);
             if (!entry.is_object()) {
-                Debug::LogErrorFormat("{0}: expected negative and positive keys", where);
+                problems.AddFormat("{0}: expected negative and positive keys", where);
                 continue;
             }
             AxisKeys keys;
             if (entry.contains("negative"))
-                keys.negative = ReadKeys(entry["negative"], where);
+                keys.negative = ReadKeys(entry["negative"], where, problems);
             if (entry.contains("positive"))
-                keys.positive = ReadKeys(entry["positive"], where);
+                keys.positive = ReadKeys(entry["positive"], where, problems);
             bindings.axes[name] = std::move(keys);
         }
     } else {
-        Debug::LogErrorFormat("Touch key bindings {0}: axes must be an object", source);
+        problems.AddFormat("Touch key bindings {0}: axes must be an object", source);
     }
-    const json buttons = doc.value("buttons", json::object());
+    const json& buttons = part("buttons");
     if (buttons.is_object()) {
-        for (const auto& [name, entry] : buttons.items())
+        for (const auto& [name, entry] : buttons.items()) {
+            if (problems.Hopeless())
+                break;
             bindings.buttons[name] =
-                ReadKeys(entry, Format("Touch key bindings {0}, button \"{1}\"", source, name));
+                ReadKeys(entry, Format("Touch key bindings {0}, button \"{1}\"", source, name), problems);
+        }
     } else {
-        Debug::LogErrorFormat("Touch key bindings {0}: buttons must be an object", source);
+        problems.AddFormat("Touch key bindings {0}: buttons must be an object", source);
     }
     return bindings;
 }

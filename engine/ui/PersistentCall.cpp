@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/JsonText.h"
+#include "engine/data/ProblemLog.h"
 
 namespace engine {
 namespace {
@@ -142,12 +144,15 @@ std::string PersistentCall::Problem() const {
 std::vector<PersistentCall> PersistentCall::ParseList(const std::string& text, const std::string& source) {
     using nlohmann::json;
     std::vector<PersistentCall> calls;
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_array()) {
-        Debug::LogErrorFormat("Persistent calls {0}: expected a JSON list", source);
+    std::string error;
+    const auto parsed = ParseJsonText<json>(text, error);
+    if (!parsed || !parsed->is_array()) {
+        Debug::LogErrorFormat("Persistent calls {0}: {1}", source, parsed ? "expected a JSON list" : error);
         return calls;
     }
-    for (size_t i = 0; i < doc.size(); ++i) {
+    const json& doc = *parsed;
+    ProblemLog problems("Persistent calls " + source);
+    for (size_t i = 0; i < doc.size() && !problems.Hopeless(); ++i) {
         const json& e = doc[i];
         const auto text_of = [&](const char* key) {
             return e.is_object() && e.contains(key) && e[key].is_string() ? e[key].get<std::string>()
@@ -158,17 +163,21 @@ std::vector<PersistentCall> PersistentCall::ParseList(const std::string& text, c
         call.component = text_of("component");
         call.method = text_of("method");
         if (call.targetPath.empty() || call.method.empty()) {
-            Debug::LogErrorFormat("Persistent calls {0}, entry {1}: needs a target and a method", source, i);
+            problems.AddFormat("Persistent calls {0}, entry {1}: needs a target and a method", source, i);
+            continue;
+        }
+        if (e.contains("dynamic") && !e["dynamic"].is_boolean()) {
+            problems.AddFormat("Persistent calls {0}, entry {1}: dynamic must be true or false", source, i);
             continue;
         }
         call.dynamic = e.value("dynamic", false);
         bool ok = true;
         if (e.contains("argument")) {
             const json& a = e["argument"];
-            if (a.contains("int") && a["int"].is_number_integer()) {
-                call.argument = a["int"].get<int>();
-            } else if (a.contains("float") && a["float"].is_number()) {
-                call.argument = a["float"].get<float>();
+            if (a.contains("int") && JsonInt(a["int"])) {
+                call.argument = *JsonInt(a["int"]);
+            } else if (a.contains("float") && JsonFloat(a["float"])) {
+                call.argument = *JsonFloat(a["float"]);
             } else if (a.contains("string") && a["string"].is_string()) {
                 call.argument = a["string"].get<std::string>();
             } else if (a.contains("bool") && a["bool"].is_boolean()) {
@@ -178,8 +187,8 @@ std::vector<PersistentCall> PersistentCall::ParseList(const std::string& text, c
             }
         }
         if (!ok) {
-            Debug::LogErrorFormat("Persistent calls {0}, entry {1}: unknown argument {2}", source, i,
-                                  e["argument"].dump());
+            problems.AddFormat("Persistent calls {0}, entry {1}: unknown argument {2}", source, i,
+                               JsonPreview(e["argument"]));
             continue;
         }
         calls.push_back(std::move(call));

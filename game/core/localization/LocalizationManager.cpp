@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/data/ProblemLog.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Application.h"
 
@@ -110,6 +111,8 @@ LocalizationManager::Table LocalizationManager::Parse(std::string_view text, con
         text.remove_prefix(3);
     int lineNumber = 0;
     std::size_t start = 0;
+    // Every good line is read; the warnings are bounded.
+    engine::ProblemLog problems(fileName, engine::LogType::Warning);
     while (start <= text.size()) {
         std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos)
@@ -124,13 +127,13 @@ LocalizationManager::Table LocalizationManager::Parse(std::string_view text, con
         const std::size_t space = line.find(' ');
         const auto id = space == std::string_view::npos ? std::nullopt : ParseId(line.substr(0, space));
         if (!id) {
-            engine::Debug::LogWarningFormat("{0} line {1} is not a text id, a space and a text; skipped.",
-                                            fileName, lineNumber);
+            problems.AddFormat("{0} line {1} is not a text id, a space and a text; skipped.", fileName,
+                               lineNumber);
             continue;
         }
         if (!table.emplace(*id, std::string(line.substr(space + 1))).second) {
-            engine::Debug::LogWarningFormat("{0} line {1} repeats the text id {2}; the first text is kept.",
-                                            fileName, lineNumber, *id);
+            problems.AddFormat("{0} line {1} repeats the text id {2}; the first text is kept.", fileName,
+                               lineNumber, *id);
         }
     }
     return table;

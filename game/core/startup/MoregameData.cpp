@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
+#include "engine/data/ProblemLog.h"
 
 namespace game {
 
@@ -30,17 +32,20 @@ ListMoregame ListMoregame::FromJson(const std::string& text) {
     ListMoregame list;
     if (text.empty())
         return list;
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        Debug::LogError("More-games data is not valid JSON; no games are listed.");
+    std::string error;
+    const auto parsed = engine::ParseJsonText<Json>(text, error);
+    if (!parsed) {
+        Debug::LogError("More-games data is not valid JSON (" + error + "); no games are listed.");
         return list;
     }
+    const Json& document = *parsed;
     if (!document.is_object() || !document.contains("apps") || !document["apps"].is_array()) {
         Debug::LogError("More-games data has no \"apps\" list; no games are listed.");
         return list;
     }
     const Json& apps = document["apps"];
     list.apps.reserve(apps.size());
+    engine::ProblemLog problems("More-games data");
     for (size_t i = 0; i < apps.size(); ++i) {
         const Json& entry = apps[i];
         OneMoregame game;
@@ -51,7 +56,7 @@ ListMoregame ListMoregame::FromJson(const std::string& text) {
             game.icon = FieldText(entry, "icon");
             game.cover = FieldText(entry, "cover");
         } else {
-            Debug::LogErrorFormat("More-games entry {0} is not an object; it is left empty.", i);
+            problems.AddFormat("More-games entry {0} is not an object; it is left empty.", i);
         }
         list.apps.push_back(std::move(game));
     }

@@ -36,7 +36,16 @@ TEST(InputScript, StepsAreReadInTimeOrder) {
 
 TEST(InputScript, AScriptThatCannotBePlayedNamesItsFileAndStep) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"{", "s.json: not a JSON document"},
+        {"{",
+         "s.json: syntax error: parse error at line 1, column 2: syntax error while parsing object key - "
+         "unexpected end of input; expected string literal"},
+        {R"({"steps": [{"at": 0, "press": ["Jump"], "at": 1}]})",
+         "s.json: line 1, column 41: the key \"at\" appears twice in one object"},
+        {R"({"steps": [{"at": 1e400}]})", "s.json: line 1, column 19: the number 1e400 is out of range"},
+        {std::string(10000, '[') + std::string(10000, ']'),
+         "s.json: line 1, column 129: lists and objects nested deeper than 128 levels"},
+        {R"({"steps": [{"at": 0, "press": [[[[[[[[1]]]]]]]]}]})",
+         "s.json: step 0, 'press': expected a logical button name, found a list of 1 item"},
         {"[]", "s.json: expected an object with a list of \"steps\""},
         {R"({"steps": [], "speed": 2})", "s.json: unknown key 'speed'"},
         {R"({"steps": [3]})", "s.json: step 0: expected an object"},

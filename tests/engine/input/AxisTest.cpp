@@ -116,7 +116,7 @@ TEST(InputSettingsParse, BadEntriesAreLoggedAndSkippedTheRestIsKept) {
             "Input settings Settings/Input.json, entry 2 axis \"Kick\": positiveButton \"hyper\" is not a "
             "key",
             "Input settings Settings/Input.json, entry 3 axis \"Look\": unknown type \"Joystick\"",
-            "Input settings Settings/Input.json, entry 4 axis \"Run\": sensitivity has the wrong type"}));
+            "Input settings Settings/Input.json, entry 4 axis \"Run\": sensitivity must be a number"}));
 }
 
 TEST(InputSettingsParse, ABrokenDocumentGivesNothing) {
@@ -125,10 +125,43 @@ TEST(InputSettingsParse, ABrokenDocumentGivesNothing) {
     EXPECT_FALSE(InputSettings::Parse("{\"axes\": [", "a.json"));
     EXPECT_FALSE(InputSettings::Parse("[]", "b.json"));
     EXPECT_FALSE(InputSettings::Load("/nonexistent/input.json"));
-    EXPECT_EQ(log.Messages(LogType::Error),
-              (std::vector<std::string>{"Input settings a.json: not valid JSON",
-                                        "Input settings b.json: expected an object with an \"axes\" list",
-                                        "Input settings /nonexistent/input.json: cannot be read"}));
+    EXPECT_EQ(
+        log.Messages(LogType::Error),
+        (std::vector<std::string>{"Input settings a.json: syntax error: parse error at line 1, column 11: "
+                                  "syntax error while parsing value - unexpected end of input; expected "
+                                  "'[', '{', or a literal",
+                                  "Input settings b.json: expected an object with an \"axes\" list",
+                                  "Input settings /nonexistent/input.json: cannot be read"}));
+}
+
+// What a careless or hostile file holds is refused with its place, or read with its problems bounded.
+TEST(InputSettingsParse, HostileDocumentsAreRefusedOrBounded) {
+    LogCapture log;
+    Debug::SetConsoleEnabled(false);
+    EXPECT_FALSE(InputSettings::Parse(
+        R"({"axes": [{"name": "Jump", "gravity": )" + std::string(5000, '[') + std::string(5000, ']') + "}]}",
+        "deep.json"));
+    EXPECT_FALSE(InputSettings::Parse(R"({"axes": [{"name": "Jump", "gravity": 1e400}]})", "huge.json"));
+    auto settings = InputSettings::Parse(
+        R"({"axes": [{"name": "Jump", "gravity": 1e300, "axis": 4294967297}]})", "large.json");
+    ASSERT_TRUE(settings);
+    std::string many = R"({"axes": [)";
+    for (int i = 0; i < 5000; ++i)
+        many += std::string(i ? "," : "") + R"({"name": "A", "positiveButton": "hyper"})";
+    ASSERT_TRUE(InputSettings::Parse(many + "]}", "many.json"));
+    const auto errors = log.Messages(LogType::Error);
+    ASSERT_EQ(errors.size(), 15u);
+    EXPECT_EQ(
+        errors[0],
+        "Input settings deep.json: line 1, column 164: lists and objects nested deeper than 128 levels");
+    EXPECT_EQ(errors[1], "Input settings huge.json: line 1, column 39: the number 1e400 is out of range");
+    EXPECT_EQ(errors[2], "Input settings large.json, entry 0 axis \"Jump\": gravity must be a number");
+    EXPECT_EQ(errors[3], "Input settings large.json, entry 0 axis \"Jump\": unknown axis 4294967297");
+    EXPECT_EQ(errors[4],
+              "Input settings many.json, entry 0 axis \"A\": positiveButton \"hyper\" is not a key");
+    EXPECT_EQ(errors[14],
+              "Input settings many.json: 90 more problems not shown; the file was not read past "
+              "its 100th problem");
 }
 
 }  // namespace

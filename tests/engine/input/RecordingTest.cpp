@@ -186,11 +186,28 @@ TEST(InputRecordingParse, BrokenFilesAreRefusedWithTheirName) {
     EXPECT_TRUE(partial->frames[0].events.empty());
     EXPECT_EQ(log.Messages(LogType::Error),
               (std::vector<std::string>{
-                  "Input recording a.json: not a JSON object",
+                  "Input recording a.json: syntax error: parse error at line 1, column 2: syntax error while "
+                  "parsing object key - unexpected end of input; expected string literal",
                   "Input recording b.json: deltaTime must be a number of seconds",
                   "Input recording c.json, frame 2: fingerDown needs \"at\": [x, y]",
                   "Input recording c.json: entry 1 needs a frame number",
                   "Input recording c.json: length must be a whole number of at least 3",
+              }));
+
+    // Numbers that do not fit are refused rather than converted.
+    log.Clear();
+    auto odd = InputRecording::Parse(R"({"frames": [{"frame": 2147483647}, {"frame": 1, "dt": 1e300,
+        "events": [{"fingerDown": 4294967296, "at": [0, 0]}, {"mouseMove": [1e39, 0]}]}], "length": 1e10})",
+                                     "d.json");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->length, 2);
+    EXPECT_EQ(log.Messages(LogType::Error),
+              (std::vector<std::string>{
+                  "Input recording d.json: entry 0 needs a frame number",
+                  "Input recording d.json, frame 1: dt must be a number of seconds",
+                  "Input recording d.json, frame 1: fingerDown needs a finger number",
+                  "Input recording d.json, frame 1: mouseMove needs [x, y]",
+                  "Input recording d.json: length must be a whole number of at least 2",
               }));
 }
 

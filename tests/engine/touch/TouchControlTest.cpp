@@ -194,6 +194,28 @@ TEST_F(TouchControlTest, TheMousePlaysAFingerWhenAsked) {
     EXPECT_EQ(Button("JumpButton"), "up ");
 }
 
+// A nested or endless file is refused or read with its problems bounded, never crashing on a deep value.
+TEST_F(TouchControlTest, HostileKeyBindingsAreRefusedOrBounded) {
+    EXPECT_FALSE(TouchKeyBindings::Parse(
+        R"({"buttons": {"JumpButton": )" + std::string(50000, '[') + std::string(50000, ']') + "}}",
+        "deep.json"));
+    EXPECT_TRUE(TouchKeyBindings::Parse(R"({"buttons": {"JumpButton": [[[["space"]]]]}})", "nested.json"));
+    std::string many = R"({"buttons": {"AttackButton": [)";
+    for (int i = 0; i < 10000; ++i)
+        many += std::string(i ? "," : "") + "\"hyper\"";
+    EXPECT_TRUE(TouchKeyBindings::Parse(many + "]}}", "many.json"));
+    const auto errors = log.Messages(LogType::Error);
+    ASSERT_EQ(errors.size(), 13u);
+    EXPECT_EQ(
+        errors[0],
+        "Touch key bindings deep.json: line 1, column 154: lists and objects nested deeper than 128 levels");
+    EXPECT_EQ(errors[1],
+              "Touch key bindings nested.json, button \"JumpButton\": a list of 1 item is not a key");
+    EXPECT_EQ(errors[12],
+              "Touch key bindings many.json: 90 more problems not shown; the file was not read past "
+              "its 100th problem");
+}
+
 TEST_F(TouchControlTest, AScriptedInputFilePlaysTheControlsFrameByFrame) {
     auto script = InputRecording::Parse(R"({"frames": [
         {"frame": 0, "events": [{"fingerDown": 0, "at": [100, 100]}, {"fingerDown": 1, "at": [650, 50]}]},

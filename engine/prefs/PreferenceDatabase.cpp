@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <optional>
@@ -17,7 +19,8 @@ constexpr const char* kCreateTable =
     "key TEXT PRIMARY KEY NOT NULL, "
     "kind TEXT NOT NULL CHECK (kind = 'int' OR kind = 'float' OR kind = 'string'), "
     "value)";
-constexpr const char* kTableExists = "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'";
+// Names in SQLite ignore case: a "PREFS" view would take the table's place too.
+constexpr const char* kPrefsType = "SELECT type FROM sqlite_schema WHERE lower(name) = 'prefs'";
 constexpr const char* kSelect = "SELECT key, kind, value FROM prefs";
 constexpr const char* kUpsert =
     "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
@@ -25,7 +28,8 @@ constexpr const char* kUpsert =
 constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kClear = "DELETE FROM prefs";
 
-// A commit waits this long for another process (for example an inspecting sqlite3 shell) to let go.
+// Opening, and a commit that may wait (at quit), wait this long for another process (for example an
+// inspecting sqlite3 shell) to let go; a commit during play does not wait at all.
 constexpr int kBusyTimeoutMs = 2000;
 
 // Result codes that mean the file's content is not a usable preference database (as opposed to a file
@@ -95,67 +99,154 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& 
     return backup;
 }
 
+// "file:" URI of a path, read as it is on disk, ignoring locks and the write-ahead log: for a file in a
+// folder where the log's shared-memory file cannot be made.
+std::string ImmutableUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Where the store lives when another program's database holds its place: "prefs.sqlite3" gives
+// "prefs.game.sqlite3".
+std::filesystem::path BesidePath(const std::filesystem::path& path) {
+    return path.parent_path() / (path.stem().string() + ".game" + path.extension().string());
+}
+
+bool IsBusy(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+const char* const kMemoryOnly = "; preferences are kept in memory only for this run.";
+
 }  // namespace
 
-std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesystem::path& path,
-                                                             const Report& report, PreferenceMap& values) {
-    const std::string memoryOnly = "; preferences are kept in memory only for this run.";
+PreferenceDatabase::Opened PreferenceDatabase::Open(const std::filesystem::path& path, const Report& report,
+                                                    PreferenceMap& values) {
+    return OpenAt(path, report, values, true);
+}
+
+PreferenceDatabase::Opened PreferenceDatabase::OpenAt(const std::filesystem::path& path, const Report& report,
+                                                      PreferenceMap& values, bool mayGoBeside) {
     std::error_code ec;
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ec);
         if (ec) {
             report("Preference store " + Quoted(path) + ": cannot create folder " +
-                   Quoted(path.parent_path()) + " (" + ec.message() + ")" + memoryOnly);
-            return nullptr;
+                   Quoted(path.parent_path()) + " (" + ec.message() + ")" + kMemoryOnly);
+            return {};
         }
+    }
+
+    // Nothing is written before the file is known to be ours (or empty, or moved aside).
+    std::string error;
+    const Kind kind = Probe(path, report, values, error);
+    switch (kind) {
+        case Kind::Unreachable:
+            values.clear();
+            report("Preference store " + Quoted(path) + " cannot be opened (" + error + ")" + kMemoryOnly);
+            return {};
+        case Kind::Foreign: {
+            values.clear();
+            if (!mayGoBeside) {
+                report("Preference store " + Quoted(path) +
+                       " is another program's database as well; it is left untouched" + kMemoryOnly);
+                return {};
+            }
+            const std::filesystem::path beside = BesidePath(path);
+            report("Preference store " + Quoted(path) +
+                   " is another program's database (it has no prefs table); it is left untouched, and the "
+                   "preferences are kept in " +
+                   Quoted(beside) + " beside it.");
+            return OpenAt(beside, report, values, false);
+        }
+        case Kind::Corrupt: {
+            values.clear();
+            std::string moveError;
+            const std::filesystem::path backup = MoveAside(path, moveError);
+            if (backup.empty()) {
+                report("Preference store " + Quoted(path) + " is corrupt (" + error +
+                       ") and could not be moved aside (" + moveError + ")" + kMemoryOnly);
+                return {};
+            }
+            report("Preference store " + Quoted(path) + " is corrupt (" + error + "); moved it to " +
+                   Quoted(backup) + " and started with an empty store.");
+            break;
+        }
+        case Kind::Missing:
+        case Kind::Empty:
+        case Kind::Ours:
+            break;
     }
 
     std::unique_ptr<PreferenceDatabase> database(new PreferenceDatabase());
-    Fault fault = database->Connect(path);
-    for (auto step : {&PreferenceDatabase::Check, &PreferenceDatabase::Configure,
-                      &PreferenceDatabase::PrepareStatements}) {
-        if (fault == Fault::None) {
-            fault = (database.get()->*step)();
-        }
+    Fault fault = database->Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (fault == Fault::None && sqlite3_db_readonly(database->db_, "main") == 1) {
+        database->error_ = "the file is read-only";
+        fault = Fault::Access;
     }
-    if (fault == Fault::None) {
-        fault = database->Load(path, report, values);
-    }
-    if (fault == Fault::None) {
-        return database;
-    }
-    const std::string error = database->error_;
-    database.reset();
-    values.clear();
-    if (fault == Fault::Access) {
-        report("Preference store " + Quoted(path) + " cannot be opened (" + error + ")" + memoryOnly);
-        return nullptr;
-    }
-
-    std::string moveError;
-    const std::filesystem::path backup = MoveAside(path, moveError);
-    if (backup.empty()) {
-        report("Preference store " + Quoted(path) + " is corrupt (" + error +
-               ") and could not be moved aside (" + moveError + ")" + memoryOnly);
-        return nullptr;
-    }
-    report("Preference store " + Quoted(path) + " is corrupt (" + error + "); moved it to " + Quoted(backup) +
-           " and started with an empty store.");
-
-    database.reset(new PreferenceDatabase());
-    fault = database->Connect(path);
     if (fault == Fault::None) {
         fault = database->Configure();
     }
     if (fault == Fault::None) {
         fault = database->PrepareStatements();
     }
-    if (fault != Fault::None) {
-        report("Preference store " + Quoted(path) + " cannot be created (" + database->error_ + ")" +
-               memoryOnly);
-        return nullptr;
+    if (fault == Fault::None) {
+        return {std::move(database), path};
     }
-    return database;
+    if (kind == Kind::Ours) {
+        report("Preference store " + Quoted(path) + " can be read but not written (" + database->error_ +
+               "); its values were read, and this run's changes are kept in memory only.");
+        return {nullptr, path};
+    }
+    values.clear();
+    report("Preference store " + Quoted(path) + " cannot be created (" + database->error_ + ")" +
+           kMemoryOnly);
+    return {};
+}
+
+PreferenceDatabase::Kind PreferenceDatabase::Probe(const std::filesystem::path& path, const Report& report,
+                                                   PreferenceMap& values, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !ec) {
+        return Kind::Missing;
+    }
+    Kind kind = Kind::Unreachable;
+    std::unique_ptr<PreferenceDatabase> probe(new PreferenceDatabase());
+    Fault fault = probe->Connect(path, SQLITE_OPEN_READONLY);
+    if (fault == Fault::None) {
+        fault = probe->Classify(kind);
+    }
+    if (fault == Fault::Access) {
+        // A read-only folder may not let SQLite make the write-ahead log's shared-memory file.
+        std::unique_ptr<PreferenceDatabase> frozen(new PreferenceDatabase());
+        if (frozen->Connect(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == Fault::None &&
+            frozen->Classify(kind) == Fault::None) {
+            probe = std::move(frozen);
+            fault = Fault::None;
+        }
+    }
+    if (fault == Fault::None && kind == Kind::Ours) {
+        fault = probe->Load(path, report, values);
+    }
+    error = probe->error_;
+    switch (fault) {
+        case Fault::None:
+            return kind;
+        case Fault::Content:
+            return Kind::Corrupt;
+        case Fault::Access:
+            return Kind::Unreachable;
+    }
+    return Kind::Unreachable;
 }
 
 PreferenceDatabase::~PreferenceDatabase() {
@@ -175,8 +266,8 @@ PreferenceDatabase::Fault PreferenceDatabase::FaultOf(int code) {
     return IsContentFault(code) ? Fault::Content : Fault::Access;
 }
 
-PreferenceDatabase::Fault PreferenceDatabase::Connect(const std::filesystem::path& path) {
-    const int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+PreferenceDatabase::Fault PreferenceDatabase::Connect(const std::filesystem::path& path, int flags) {
+    const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         return FaultOf(rc);
     }
@@ -201,9 +292,29 @@ PreferenceDatabase::Fault PreferenceDatabase::Query(const char* sql,
     return Fault::None;
 }
 
-// Reads the whole file before anything writes to it, so that a backup keeps the bytes as they were found.
-// An existing table must also have the expected columns and key, which preparing the statements checks.
-PreferenceDatabase::Fault PreferenceDatabase::Check() {
+// What the file holds, read without writing: nothing yet, another program's tables, or a prefs table
+// whose shape the statements accept in a file that passes SQLite's quick check.
+PreferenceDatabase::Fault PreferenceDatabase::Classify(Kind& kind) {
+    std::optional<std::string> count;
+    if (const Fault fault = Query("SELECT count(*) FROM sqlite_schema", count); fault != Fault::None) {
+        return fault;
+    }
+    if (count == "0") {
+        kind = Kind::Empty;
+        return Fault::None;
+    }
+    std::optional<std::string> type;
+    if (const Fault fault = Query(kPrefsType, type); fault != Fault::None) {
+        return fault;
+    }
+    if (!type) {
+        kind = Kind::Foreign;
+        return Fault::None;
+    }
+    if (type != "table") {
+        error_ = "'prefs' is a " + *type + ", not a table";
+        return Fault::Content;
+    }
     std::optional<std::string> verdict;
     if (const Fault fault = Query("PRAGMA quick_check", verdict); fault != Fault::None) {
         return fault;
@@ -212,11 +323,11 @@ PreferenceDatabase::Fault PreferenceDatabase::Check() {
         error_ = "integrity check: " + verdict.value_or("no answer");
         return Fault::Content;
     }
-    std::optional<std::string> table;
-    if (const Fault fault = Query(kTableExists, table); fault != Fault::None || !table) {
+    if (const Fault fault = PrepareStatements(); fault != Fault::None) {
         return fault;
     }
-    return PrepareStatements();
+    kind = Kind::Ours;
+    return Fault::None;
 }
 
 PreferenceDatabase::Fault PreferenceDatabase::PrepareStatements() {
@@ -304,11 +415,15 @@ std::string PreferenceDatabase::Step(sqlite3_stmt* statement) {
     return error;
 }
 
-std::string PreferenceDatabase::Write(bool clearAll, const PreferenceChanges& changes) {
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return sqlite3_errmsg(db_);
+PreferenceDatabase::WriteFault PreferenceDatabase::Write(bool clearAll, const PreferenceChanges& changes,
+                                                         bool wait, std::string& error) {
+    sqlite3_busy_timeout(db_, wait ? kBusyTimeoutMs : 0);
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        error = sqlite3_errmsg(db_);
+        return IsBusy(rc) ? WriteFault::Busy : WriteFault::Failed;
     }
-    std::string error = clearAll ? Step(clear_.get()) : std::string();
+    error = clearAll ? Step(clear_.get()) : std::string();
     for (auto it = changes.begin(); error.empty() && it != changes.end(); ++it) {
         const auto& [key, value] = *it;
         sqlite3_stmt* statement = value ? upsert_.get() : erase_.get();
@@ -328,13 +443,15 @@ std::string PreferenceDatabase::Write(bool clearAll, const PreferenceChanges& ch
         }
         error = Step(statement);
     }
-    if (error.empty() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    bool busy = false;
+    if (error.empty() && (rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) {
         error = sqlite3_errmsg(db_);
+        busy = IsBusy(rc);
     }
     if (!error.empty() && !sqlite3_get_autocommit(db_)) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
-    return error;
+    return error.empty() ? WriteFault::None : busy ? WriteFault::Busy : WriteFault::Failed;
 }
 
 }  // namespace engine

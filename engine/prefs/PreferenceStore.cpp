@@ -10,13 +10,16 @@ namespace engine {
 PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& path, ErrorSink onError)
-    : path_(path), onError_(std::move(onError)) {
-    database_ = PreferenceDatabase::Open(
-        path_, [this](const std::string& message) { Report(message); }, values_);
+    : onError_(std::move(onError)) {
+    auto opened = PreferenceDatabase::Open(
+        path, [this](const std::string& message) { Report(message); }, values_);
+    database_ = std::move(opened.database);
+    path_ = std::move(opened.path);
 }
 
 PreferenceStore::~PreferenceStore() {
-    Commit();
+    // A last try; it waits for a busy file unless a flush has just waited for it in vain (at quit).
+    Write(!waitedInVain_);
 }
 
 template <typename T>
@@ -79,22 +82,38 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Commit() {
+    return Write(false);
+}
+
+bool PreferenceStore::Flush() {
+    return Write(true);
+}
+
+bool PreferenceStore::Write(bool wait) {
     if (!HasPendingWrites()) {
         return true;
     }
-    const std::string error = database_->Write(pendingClear_, pending_);
-    if (!error.empty()) {
-        if (!commitFailing_) {
-            Report("Preference store '" + path_.string() + "': commit failed (" + error +
-                   "); the changes stay pending and are retried at the next commit.");
-        }
-        commitFailing_ = true;
-        return false;
+    std::string error;
+    const auto fault = database_->Write(pendingClear_, pending_, wait, error);
+    if (fault == PreferenceDatabase::WriteFault::None) {
+        pending_.clear();
+        pendingClear_ = false;
+        failing_ = Failing::No;
+        waitedInVain_ = false;
+        return true;
     }
-    pending_.clear();
-    pendingClear_ = false;
-    commitFailing_ = false;
-    return true;
+    waitedInVain_ = wait && fault == PreferenceDatabase::WriteFault::Busy;
+    const Failing failing = fault == PreferenceDatabase::WriteFault::Busy ? Failing::Busy : Failing::Failed;
+    if (failing != failing_) {
+        Report(failing == Failing::Busy
+                   ? "Preference store '" + path_.string() +
+                         "' is busy (another program holds its lock); the changes stay in memory and are "
+                         "written once it is free."
+                   : "Preference store '" + path_.string() + "': commit failed (" + error +
+                         "); the changes stay pending and are retried at the next commit.");
+    }
+    failing_ = failing;
+    return false;
 }
 
 bool PreferenceStore::HasPendingWrites() const {

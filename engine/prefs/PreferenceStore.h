@@ -23,11 +23,14 @@ public:
 
     // A store in memory only: nothing is read from or written to disk.
     PreferenceStore();
-    // Opens the database at path, creating it and its folders when missing. A file that is not a readable
-    // preference database is renamed to "<path>.corrupt-<UTC time>" and the store starts empty; a file
-    // that cannot be opened at all is left alone and the store stays in memory for this run.
+    // Opens the database at path, creating it and its folders when missing. Nothing is written to a file
+    // before it is known to be a preference database. A file that is not a readable one is renamed,
+    // untouched, to "<path>.corrupt-<UTC time>" and the store starts empty; another program's database
+    // (no prefs table) is left alone and the store lives in a fresh file beside it; a file that can be read
+    // but not written is read and the store keeps this run's writes in memory; a file that cannot be opened
+    // at all is left alone and the store stays in memory for this run. Each case is reported.
     explicit PreferenceStore(const std::filesystem::path& path, ErrorSink onError = {});
-    // Commits what is still pending.
+    // Flushes what is still pending.
     ~PreferenceStore();
 
     PreferenceStore(const PreferenceStore&) = delete;
@@ -46,18 +49,29 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes every pending change in one transaction. On failure the error is reported (once until a
-    // commit succeeds again), the file keeps its last committed state and the changes stay pending for
-    // the next call. Returns whether everything pending is now on disk.
+    // Writes every pending change in one transaction, without waiting: while another process holds the
+    // file's lock the commit fails at once, so a frame never stalls on it. On failure the problem is
+    // reported (once until a commit succeeds again: "is busy" for a lock), the file keeps its last
+    // committed state and the changes stay pending for the next call. Returns whether everything pending
+    // is now on disk.
     bool Commit();
+    // Commit, waiting up to two seconds for another process's lock: for quitting and pausing, when there
+    // may be no later commit.
+    bool Flush();
     bool HasPendingWrites() const;
+    // False when the file could be read but not written: this run's writes stay in memory.
+    bool Writable() const { return database_ != nullptr; }
 
-    // The database file; empty for a store in memory.
+    // The database file the values come from (beside the given one when that belongs to another
+    // program); empty for a store in memory.
     const std::filesystem::path& Path() const { return path_; }
 
 private:
+    enum class Failing { No, Busy, Failed };
+
     template <typename T>
     T Get(const std::string& key, const T& defaultValue) const;
+    bool Write(bool wait);
     void Set(const std::string& key, PreferenceValue value);
     void Report(const std::string& message) const;
 
@@ -69,7 +83,8 @@ private:
     PreferenceMap values_;
     PreferenceChanges pending_;
     bool pendingClear_ = false;
-    bool commitFailing_ = false;
+    Failing failing_ = Failing::No;  // what was reported last, until a commit succeeds
+    bool waitedInVain_ = false;      // the last flush waited for a busy file and still failed
 };
 
 }  // namespace engine

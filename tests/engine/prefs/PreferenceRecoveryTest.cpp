@@ -59,6 +59,12 @@ const CorruptCase kCorruptCases[] = {
          RawDatabase(p).Exec(
              "CREATE TABLE prefs (name TEXT, data BLOB); INSERT INTO prefs VALUES ('a', x'00')");
      }},
+    {"PrefsView",
+     [](const auto& p) {
+         RawDatabase(p).Exec(
+             "CREATE TABLE t (k, v); INSERT INTO t VALUES ('a', 1); "
+             "CREATE VIEW prefs AS SELECT k AS key, 'int' AS kind, v AS value FROM t");
+     }},
 };
 
 class CorruptFileTest : public PreferenceRecoveryTest, public ::testing::WithParamInterface<CorruptCase> {};
@@ -125,6 +131,63 @@ TEST_F(PreferenceRecoveryTest, BadRowIsReportedAndSkipped) {
     store->DeleteKey("big");
     store->Commit();
     EXPECT_EQ(RawDatabase(path).Rows(), 2);
+}
+
+// Another program's database in the store's place is left as it is; the store lives in a file beside it.
+TEST_F(PreferenceRecoveryTest, AnotherProgramsDatabaseIsLeftAlone) {
+    RawDatabase(path).Exec(
+        "CREATE TABLE notes (id INTEGER PRIMARY KEY, text); INSERT INTO notes VALUES (1, 'x')");
+    const std::string original = prefs_test::ReadBytes(path);
+    const auto beside = folder.Path() / "prefs.game.sqlite3";
+    const std::string message = "Preference store '" + path.string() +
+                                "' is another program's database (it has no prefs table); it is left "
+                                "untouched, and the preferences are kept in '" +
+                                beside.string() + "' beside it.";
+    {
+        auto store = Open();
+        EXPECT_EQ(errors, std::vector<std::string>{message});
+        EXPECT_EQ(store->Path(), beside);
+        store->SetInt("score", 1250);
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("score"), 1250);
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(prefs_test::ReadBytes(path) == original) << "the other program's file changed";
+    EXPECT_EQ(RawDatabase(path).Text("PRAGMA journal_mode"), "delete");
+    EXPECT_TRUE(FilesStartingWith(folder.Path(), "prefs.sqlite3.corrupt-").empty());
+}
+
+// A store that can be read but not written (its file or folder read-only) is read and played on; this
+// run's changes stay in memory and the file is not changed.
+TEST_F(PreferenceRecoveryTest, AReadOnlyStoreIsReadAndKeepsWritesInMemory) {
+    for (const auto folderMode : {std::filesystem::perms(0755), std::filesystem::perms(0777)}) {
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        Open()->SetInt("score", 1250);
+        std::filesystem::permissions(path, std::filesystem::perms(0444));
+        std::filesystem::permissions(folder.Path(), folderMode);
+        const std::string original = prefs_test::ReadBytes(path);
+        errors.clear();
+        const int status = prefs_test::InChild([this] {
+            if (!prefs_test::AsOrdinaryUser())
+                return 10;
+            auto store = Open();
+            if (store->GetInt("score") != 1250)
+                return 1;
+            if (store->Writable() || errors.size() != 1 ||
+                errors[0].find("' can be read but not written (") == std::string::npos ||
+                errors[0].find("); its values were read, and this run's changes are kept in memory only.") ==
+                    std::string::npos)
+                return 2;
+            store->SetInt("score", 1300);
+            return store->GetInt("score") == 1300 && store->Commit() && !store->HasPendingWrites() ? 0 : 3;
+        });
+        EXPECT_EQ(status, 0) << "folder mode " << static_cast<int>(folderMode);
+        EXPECT_TRUE(prefs_test::ReadBytes(path) == original);
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms(0700));
+        std::filesystem::permissions(path, std::filesystem::perms(0644));
+        EXPECT_EQ(Open()->GetInt("score"), 1250);
+    }
 }
 
 // A file that cannot be used at all is left alone; the store keeps values in memory for the run.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -193,9 +197,9 @@ TEST_F(PreferenceStoreTest, DeletesReachTheFileInOrder) {
     EXPECT_EQ(RawDatabase(path).Rows(), 1);
 }
 
-// A failed commit (the file is locked by another writer) keeps the changes pending, is reported once,
-// and the next commit after the lock is gone writes them.
-TEST_F(PreferenceStoreTest, FailedCommitKeepsChangesForTheNextOne) {
+// While another program holds the file's lock, a commit fails at once instead of stalling the frame; the
+// store says once that it is busy, keeps the changes, and writes them when the lock is gone. Flush waits.
+TEST_F(PreferenceStoreTest, ABusyFileDoesNotStallCommitsAndKeepsTheChanges) {
     auto store = Open();
     store->SetInt("kept", 1);
     store->Commit();
@@ -204,18 +208,49 @@ TEST_F(PreferenceStoreTest, FailedCommitKeepsChangesForTheNextOne) {
 
     RawDatabase other(path);
     other.Exec("BEGIN IMMEDIATE");
-    EXPECT_FALSE(store->Commit());
-    EXPECT_FALSE(store->Commit());
+    const auto begin = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 10; ++frame)
+        EXPECT_FALSE(store->Commit());
+    // Ten commits in far less than the two seconds one waiting commit would take.
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("commit failed"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find(path.string()), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0], "Preference store '" + path.string() +
+                             "' is busy (another program holds its lock); the changes stay in memory and are "
+                             "written once it is free.");
     EXPECT_TRUE(store->HasPendingWrites());
+    EXPECT_EQ(store->GetInt("kept"), 2);
+    EXPECT_FALSE(store->Flush());  // waits for the lock, in vain
     other.Exec("ROLLBACK");
 
     EXPECT_TRUE(store->Commit());
     EXPECT_EQ(
         other.Text("SELECT group_concat(key || '=' || value, ',') FROM (SELECT * FROM prefs ORDER BY key)"),
         "kept=2,new=3");
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+// A commit that fails for another reason (a full disk) is reported as such, once, and keeps the changes.
+TEST_F(PreferenceStoreTest, AFailedCommitIsReportedOnceAndKeepsTheChanges) {
+    Open()->SetInt("before", 1);
+    const int status = prefs_test::InChild([this] {
+        auto store = Open();
+        // Writes past the file size limit fail as on a full disk.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{65536, 65536};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        store->SetString("big", std::string(1 << 20, 'x'));
+        if (store->Commit() || store->Commit() || store->Flush() || !store->HasPendingWrites())
+            return 1;
+        if (errors.size() != 1 || errors[0].find("': commit failed (") == std::string::npos ||
+            errors[0].find("); the changes stay pending and are retried at the next commit.") ==
+                std::string::npos)
+            return 2;
+        return store->GetString("big").size() == (1u << 20) ? 0 : 3;
+    });
+    EXPECT_EQ(status, 0);
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("before"), 1);
+    EXPECT_FALSE(store->HasKey("big"));
 }
 
 TEST(PreferenceStoreInMemory, KeepsValuesWithoutAFile) {

@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -31,15 +35,19 @@ private:
     std::filesystem::path path_;
 };
 
-// Files in folder whose names start with prefix.
+// Database files in folder whose names start with prefix, without their journal files (-wal, -shm,
+// -journal), in name order.
 inline std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& folder,
                                                             const std::string& prefix) {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().starts_with(prefix)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm") &&
+            !name.ends_with("-journal")) {
             found.push_back(entry.path());
         }
     }
+    std::sort(found.begin(), found.end());
     return found;
 }
 
@@ -50,6 +58,30 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Runs body in a child process and gives its exit status (-1 when it did not exit normally). The child
+// exits with body's result; gtest failures inside it are not seen by the parent, so body reports by
+// its result.
+inline int InChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(body());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+// Drops root's rights to those of "nobody", so that file permissions apply (tests run as root in CI).
+// Call only in a child process. False when the rights cannot be dropped.
+inline bool AsOrdinaryUser() {
+    if (geteuid() != 0) {
+        return true;
+    }
+    return setgid(65534) == 0 && setuid(65534) == 0;
 }
 
 // A second connection to a preference file.

@@ -1,6 +1,7 @@
 #include "game/core/saves/DogSaveEntity.h"
 
 #include "engine/core/Log.h"
+#include "game/core/saves/SavedNumbers.h"
 
 namespace game {
 
@@ -29,12 +30,14 @@ bool DogSaveEntity::SaveData(bool) {
 }
 
 void DogSaveEntity::LoadData() {
-    experience = GetInt(ExperienceKey);
+    experience = NotNegative(GetInt(ExperienceKey));
     isDead = GetBool(IsDeadKey, false);
-    level = GetInt(LevelKey);
+    level = NotNegative(GetInt(LevelKey));
     isOwned = GetBool(IsOwnedKey, false);
     name = GetString(NameKey);
     slot = GetInt(SlotKey);
+    if (slot < 0 || slot > 3)
+        slot = 0;  // no slot
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/core/saves/GunSaveEntity.h"
 
 #include "engine/core/Log.h"
+#include "game/core/saves/SavedNumbers.h"
 
 namespace game {
 
@@ -31,8 +32,8 @@ bool GunSaveEntity::SaveData(bool) {
 void GunSaveEntity::LoadData() {
     // Throwables and the sticky rocket need no purchase, only ammunition.
     buyed = GetBool("buyed", !IsGun());
-    ammo = GetInt("ammo");
-    ammoReserve = GetInt("ammoReserve");
+    ammo = NotNegative(GetInt("ammo"));
+    ammoReserve = NotNegative(GetInt("ammoReserve"));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/core/saves/PlayerSaveEntity.h"
 
 #include "engine/core/Log.h"
+#include "game/core/saves/SavedNumbers.h"
 #include "game/core/settings/DogSettings.h"
 
 namespace game {
@@ -118,14 +119,14 @@ bool PlayerSaveEntity::SaveData(bool includeChildren) {
 }
 
 void PlayerSaveEntity::LoadData() {
-    score = GetInt("score");
+    score = NotNegative(GetInt("score"));
     characterIndex = GetInt("characterIndex");
     colorIndex = GetInt("colorIndex");
-    armor = GetFloat("armor", 0.0f);
+    armor = SavedWithin(GetFloat("armor", 0.0f), 0.0f, 1.0f, 0.0f);
     buyedClothes = GetStringHashSet("buyedClothes");
     wearedClothes = GetStringHashSet("wearedClothes");
     finishedQuests = GetStringHashSet("finishedQuests");
-    bankDeposit = GetInt("bankDeposit");
+    bankDeposit = NotNegative(GetInt("bankDeposit"));
     buyedAirplanes = GetStringHashSet("buyedAirplanes");
     ForEachChild([](AbstractSaveEntity& child) { child.Load(); });
 }

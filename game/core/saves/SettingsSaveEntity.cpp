@@ -1,6 +1,7 @@
 #include "game/core/saves/SettingsSaveEntity.h"
 
 #include "engine/core/Log.h"
+#include "game/core/saves/SavedNumbers.h"
 
 namespace game {
 
@@ -37,13 +38,15 @@ bool SettingsSaveEntity::SaveData(bool) {
 }
 
 void SettingsSaveEntity::LoadData() {
-    screenSensitivyX = GetFloat("screenSensitivyX", 0.38f);
-    screenSensitivyY = GetFloat("screenSensitivyY", 0.38f);
-    sightSetting = GetFloat("sightSetting", 0.3f);
-    soundVolume = GetFloat("soundVolume", 1.0f);
-    musicVolume = GetFloat("musicVolume", 0.35f);
-    graphicQuality = GetFloat("graphicQuality", 1.0f);
-    memoryRam = GetFloat("memoryRam", 1024.0f);
+    // Values that are not finite numbers (a store edited by hand) read as the defaults; the readers of
+    // these settings clamp them to their own ranges.
+    screenSensitivyX = SavedFinite(GetFloat("screenSensitivyX", 0.38f), 0.38f);
+    screenSensitivyY = SavedFinite(GetFloat("screenSensitivyY", 0.38f), 0.38f);
+    sightSetting = SavedFinite(GetFloat("sightSetting", 0.3f), 0.3f);
+    soundVolume = SavedWithin(GetFloat("soundVolume", 1.0f), 0.0f, 1.0f, 1.0f);
+    musicVolume = SavedWithin(GetFloat("musicVolume", 0.35f), 0.0f, 1.0f, 0.35f);
+    graphicQuality = SavedFinite(GetFloat("graphicQuality", 1.0f), 1.0f);
+    memoryRam = SavedFinite(GetFloat("memoryRam", 1024.0f), 1024.0f);
     firstLaunch = GetBool("firstLaunch", false);
 }
 

@@ -1,4 +1,5 @@
 #include "game/gameplay/dogs/Dog.h"
+#include "game/core/saves/SavedNumbers.h"
 
 #include <cmath>
 
@@ -146,7 +147,7 @@ void Dog::RegisterKill() {
     const DogSettings* settings = SettingsManager::DogSettings();
     if (!saveEntity || !settings)
         return;
-    saveEntity->experience += settings->ExpPerKill();
+    saveEntity->experience = SaturatingAdd(saveEntity->experience, settings->ExpPerKill());
     const int newLevel = settings->GetLevel(saveEntity->experience);
     if (newLevel > Level) {
         SetLevel(newLevel);

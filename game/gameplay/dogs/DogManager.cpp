@@ -1,4 +1,5 @@
 #include "game/gameplay/dogs/DogManager.h"
+#include "game/core/saves/SavedNumbers.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -157,7 +158,7 @@ bool DogManager::Buy(Dog* dog) {
     DogSaveEntity* record = RecordOf(dog);
     if (!record || !playerSave || playerSave->score < dog->Settings->Price())
         return false;
-    playerSave->score -= dog->Settings->Price();
+    playerSave->score = SaturatingSubtract(playerSave->score, dog->Settings->Price());
     record->isOwned = true;
     Save(record);
     playerSave->Save(true);
@@ -184,7 +185,7 @@ bool DogManager::Revive(Dog* dog) {
     DogSaveEntity* record = RecordOf(dog);
     if (!record || !playerSave || playerSave->score < dog->Settings->RevivePrice())
         return false;
-    playerSave->score -= dog->Settings->RevivePrice();
+    playerSave->score = SaturatingSubtract(playerSave->score, dog->Settings->RevivePrice());
     Save(record);
     playerSave->Save(true);
     dog->Revive();

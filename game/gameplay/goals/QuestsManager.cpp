@@ -1,4 +1,5 @@
 #include "game/gameplay/goals/QuestsManager.h"
+#include "game/core/saves/SavedNumbers.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
@@ -127,7 +128,7 @@ void QuestsManager::RewardMission() {
     if (!playerSave)
         return;
     const int reward = engine::Random::Range(100, 300) / 50 * 50;
-    playerSave->score += reward;
+    playerSave->score = SaturatingAdd(playerSave->score, reward);
     playerSave->Save(true);
 }
 

@@ -1,5 +1,6 @@
 #include "game/gameplay/missions/MissionManager.h"
 #include "engine/core/GameObject.h"
+#include "game/core/saves/SavedNumbers.h"
 
 #include "engine/core/Log.h"
 #include "game/core/localization/LocalizationManager.h"
@@ -117,7 +118,7 @@ bool MissionManager::FinishMission(int key, bool success) {
         missionLabel->Show(LocalizationManager::Instance().GetText(textId), RESULT_TEXT_SECONDS);
     if (success) {
         if (rewards > 0 && playerSave) {
-            playerSave->score += rewards;
+            playerSave->score = SaturatingAdd(playerSave->score, rewards);
             playerSave->Save(true);
         }
         MissionFinished.Raise();

@@ -1,4 +1,5 @@
 #include "game/player/status/ItemsCollector.h"
+#include "game/core/saves/SavedNumbers.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Field.h"
@@ -55,7 +56,7 @@ void ItemsCollector::CollectMoney(engine::GameObject* pickUp) {
     money->Collect();
     const int value = money->value;
     if (PlayerSaveEntity* save = saveEntities ? saveEntities->PlayerSave() : nullptr) {
-        save->score += value;
+        save->score = SaturatingAdd(save->score, value);
         save->Save(true);
     }
     engine::Object::Destroy(pickUp);

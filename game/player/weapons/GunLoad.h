@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/TypeRegistry.h"
+#include "game/core/saves/SavedNumbers.h"
 #include "game/player/weapons/GunType.h"
 
 namespace game {
@@ -15,7 +16,7 @@ struct GunLoad {
     GunLoad(GunType gunType, int ammo, int reserveAmmo)
         : gunType(gunType), ammo(ammo), reserveAmmo(reserveAmmo) {}
 
-    int GetTotalAmmo() const { return ammo + reserveAmmo; }
+    int GetTotalAmmo() const { return SaturatingAdd(ammo, reserveAmmo); }
 
     static void Describe(engine::TypeBuilder<GunLoad>& t);
 };

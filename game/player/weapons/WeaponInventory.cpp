@@ -1,4 +1,5 @@
 #include "game/player/weapons/WeaponInventory.h"
+#include "game/core/saves/SavedNumbers.h"
 
 #include "engine/data/Field.h"
 #include "engine/physics/Collider.h"
@@ -240,7 +241,7 @@ void WeaponInventory::AddLoad(const GunLoad& gunLoad) {
     const bool wasBought = save->buyed;
     if (wasBought) {
         if (weapon)
-            weapon->SetAmmoReserve(weapon->GetAmmoReserve() + gunLoad.GetTotalAmmo());
+            weapon->SetAmmoReserve(SaturatingAdd(weapon->GetAmmoReserve(), gunLoad.GetTotalAmmo()));
         OnCollectAmmo.Raise(gunLoad, weapon);
     } else {
         save->buyed = true;

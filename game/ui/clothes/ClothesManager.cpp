@@ -1,4 +1,5 @@
 #include "game/ui/clothes/ClothesManager.h"
+#include "game/core/saves/SavedNumbers.h"
 
 #include <algorithm>
 #include <string>
@@ -189,7 +190,7 @@ void ClothesManager::TryBuyCurrentItem(ClothesKind kind) {
     }
     if (sounds)
         sounds->Play(sounds->buySound);
-    playerSave->score -= item->price;
+    playerSave->score = SaturatingSubtract(playerSave->score, item->price);
     item->buyed = true;
     playerSave->buyedClothes.insert(item->tid);
     SaveAndMarkGift(item->tid);

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "game/core/saves/SavedNumbers.h"
 #include "game/core/settings/DogSettings.h"
 #include "tests/game/core/SaveTestSupport.h"
 
@@ -223,6 +227,49 @@ TEST_F(PlayerSaveEntityTest, SavedIndicesOutsideTheCatalogueFallBackToTheFirst) 
                   "Saved character index 3 is outside the 3 entries of the catalogue; using the first.",
                   "Saved colour index -1 is outside the 2 entries of the catalogue; using the first.",
                   "Saved colour index -1 has nothing to choose from: the catalogue is empty."}));
+}
+
+// The store is outside input: numbers out of their ranges load clamped, and sums stop at the int range.
+TEST_F(PlayerSaveEntityTest, SavedNumbersLoadWithinTheirRanges) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        std::string key;
+        engine::PreferenceValue stored;
+        std::function<engine::PreferenceValue()> loaded;
+        engine::PreferenceValue expected;
+    } cases[] = {
+        {kRoot + "|Param:score", -250, [&] { return save.score; }, 0},
+        {kRoot + "|Param:bankDeposit", std::numeric_limits<int>::min(), [&] { return save.bankDeposit; }, 0},
+        {kRoot + "|Param:armor", inf, [&] { return save.armor; }, 1.0f},
+        {kRoot + "|Param:armor", -inf, [&] { return save.armor; }, 0.0f},
+        {kRoot + "|Param:armor", std::numeric_limits<float>::quiet_NaN(), [&] { return save.armor; }, 0.0f},
+        {kRoot + "|Param:armor", 0.5f, [&] { return save.armor; }, 0.5f},
+        {kRoot + ">Gun@Pistol|Param:ammo", -1, [&] { return save.guns[0]->ammo; }, 0},
+        {kRoot + ">Gun@Pistol|Param:ammoReserve", -9, [&] { return save.guns[0]->ammoReserve; }, 0},
+        {kRoot + ">Gun@Grenade|Param:ammo", std::numeric_limits<int>::max(),
+         [&] { return save.guns[9]->ammo; }, std::numeric_limits<int>::max()},
+        {kRoot + ">pug|Param:experience", -3, [&] { return save.dogs[1]->experience; }, 0},
+        {kRoot + ">pug|Param:level", -3, [&] { return save.dogs[1]->level; }, 0},
+        {kRoot + ">pug|Param:slot", 9, [&] { return save.dogs[1]->slot; }, 0},
+        {kRoot + ">pug|Param:slot", 2, [&] { return save.dogs[1]->slot; }, 2},
+    };
+    for (const auto& c : cases) {
+        std::visit(
+            [&](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, int>) {
+                    PlayerPrefs::SetInt(c.key, v);
+                } else if constexpr (std::is_same_v<V, float>) {
+                    PlayerPrefs::SetFloat(c.key, v);
+                }
+            },
+            c.stored);
+        save.Load();
+        EXPECT_EQ(c.loaded(), c.expected) << c.key;
+    }
+    EXPECT_EQ(game::SaturatingAdd(std::numeric_limits<int>::max() - 5, 100), std::numeric_limits<int>::max());
+    EXPECT_EQ(game::SaturatingSubtract(10, std::numeric_limits<int>::min()), std::numeric_limits<int>::max());
+    EXPECT_EQ(game::SaturatingAdd(-7, 3), -4);
 }
 
 TEST_F(PlayerSaveEntityTest, DumpLogsOneLinePerEntity) {

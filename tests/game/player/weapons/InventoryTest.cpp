@@ -2,6 +2,8 @@
 // module following the selection, pick-ups, the saves kept in step, the catalogue and the pick-up factory.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Instantiate.h"
 #include "engine/data/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -187,6 +189,11 @@ TEST_F(InventoryTest, PickUpsAddToABoughtGunAndBuyAnotherWithExactlyTheirLoad) {
     EXPECT_EQ(qk->GetAmmoReserve(), 100);
     EXPECT_EQ(PlayerPrefs::GetInt(Key(GunType::Qk47, "ammoReserve")), 100);
     EXPECT_EQ(ammoEvents, 1);
+    // A reserve near the int maximum (a saved value) stops there.
+    qk->SetAmmoReserve(std::numeric_limits<int>::max() - 50);
+    inventory->AddLoad({GunType::Qk47, 30, 60});
+    EXPECT_EQ(qk->GetAmmoReserve(), std::numeric_limits<int>::max());
+    EXPECT_EQ(PlayerPrefs::GetInt(Key(GunType::Qk47, "ammoReserve")), std::numeric_limits<int>::max());
 
     inventory->AddLoad({GunType::Shotgun, 8, 16});
     EXPECT_TRUE(Save(GunType::Shotgun)->buyed);

@@ -51,36 +51,41 @@ namespace {
 using engine::Debug;
 using engine::LogType;
 
-// Errors logged while a block of start-up work runs.
-class ErrorCollector {
-public:
-    ErrorCollector() {
-        sink_ = Debug::AddSink([this](const engine::LogEntry& e) {
-            if (e.type == LogType::Error)
-                text += e.message + "\n";
-        });
-    }
-    ~ErrorCollector() { Debug::RemoveSink(sink_); }
-    ErrorCollector(const ErrorCollector&) = delete;
-    ErrorCollector& operator=(const ErrorCollector&) = delete;
-    std::string text;
-
-private:
-    int sink_;
-};
-
 // The engine's log during a run: every line to the log file when there is one, warnings and errors to
-// the error stream.
+// the error stream (except while a check collects them to print them itself).
 class RunLog {
 public:
     RunLog(std::FILE* err) : err_(err) {
         Debug::SetConsoleEnabled(false);
         sink_ = Debug::AddSink([this](const engine::LogEntry& e) {
-            if (e.type != LogType::Log)
-                std::fprintf(err_, "%s: %s\n", e.type == LogType::Error ? "error" : "warning",
-                             e.message.c_str());
+            if (e.type == LogType::Log)
+                return;
+            std::string line = (e.type == LogType::Error ? "error: " : "warning: ") + e.message + "\n";
+            if (hold_) {
+                hold_->lines += line;
+                hold_->errors = hold_->errors || e.type == LogType::Error;
+            } else {
+                std::fputs(line.c_str(), err_);
+            }
         });
     }
+    // Holds back the warnings and errors logged while it lives; they are printed when it ends, unless the
+    // holder printed them itself.
+    class Hold {
+    public:
+        explicit Hold(RunLog& log) : log_(log) { log_.hold_ = this; }
+        ~Hold() {
+            log_.hold_ = nullptr;
+            std::fputs(lines.c_str(), log_.err_);
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        std::string lines;
+        bool errors = false;
+
+    private:
+        RunLog& log_;
+    };
     ~RunLog() {
         Debug::RemoveSink(sink_);
         Debug::SetLogFile("");
@@ -91,6 +96,7 @@ public:
 private:
     std::FILE* err_;
     int sink_;
+    Hold* hold_ = nullptr;
 };
 
 std::string Hex(std::uint64_t value) {
@@ -159,14 +165,13 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
         library.SetRoot(options_.contentRoot);
     game::RegisterTypes();
 
-    // Broken content stops the run before anything of it runs.
+    // Broken content stops the run before anything of it runs. Every problem is logged once as it is
+    // found (the report keeps the same lines), and printed once here.
     {
-        ErrorCollector errors;
+        RunLog::Hold held(runLog);
         const engine::ContentCheckResult check = engine::CheckContent(runtime);
-        if (!check.report.empty() || !errors.text.empty()) {
-            std::fprintf(err, "city: the content in '%s' has problems:\n%s%s",
-                         library.root().string().c_str(), check.report.Summary().c_str(),
-                         errors.text.c_str());
+        if (!check.report.empty() || held.errors) {
+            std::fprintf(err, "city: the content in '%s' has problems:\n", library.root().string().c_str());
             return 2;
         }
     }
@@ -174,15 +179,15 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
     engine::InputSettings inputSettings;
     engine::TouchKeyBindings keyBindings;
     {
-        ErrorCollector errors;
+        RunLog::Hold held(runLog);
         const auto settingsPath = library.root() / "Input" / "InputSettings.json";
         const auto bindingsPath = library.root() / "Input" / "TouchKeys.json";
         auto settings = engine::InputSettings::Load(settingsPath.string());
         auto bindings = engine::TouchKeyBindings::Load(bindingsPath.string());
-        if (!settings || !bindings || !errors.text.empty()) {
+        if (!settings || !bindings || held.errors) {
             std::fprintf(err, "city: the input settings in '%s' have problems:\n%s",
                          (library.root() / "Input").string().c_str(),
-                         errors.text.empty() ? "a file is missing or unreadable\n" : errors.text.c_str());
+                         held.errors ? "" : "a file is missing or unreadable\n");
             return 2;
         }
         inputSettings = *settings;
@@ -371,6 +376,12 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
     std::fputs(summary_.ToText().c_str(), out);
     std::fflush(out);
     runtime.ApplicationQuit();
+    // The quit hook's commit failed (reported by the store): the run's progress is lost.
+    if (store.HasPendingWrites()) {
+        std::fprintf(err, "city: the progress of this run could not be saved to '%s'\n",
+                     store.Path().string().c_str());
+        status = 1;
+    }
     return status;
 }
 

@@ -2,6 +2,7 @@
 // a seed and an input script, the offline splash, and clear refusals of broken content and scripts.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/ContentRoot.h"
 #include "engine/data/Json.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace {
 
@@ -172,13 +174,58 @@ TEST_F(CityAppTest, BrokenContentIsNamedAndNothingRuns) {
           R"({"objects": [{"name": "Splash", "components": [{"type": "game::Nope"}]}]})");
     const AppRun run = Run({"--frames", "10"}, (folder / "content").string());
     EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.find("city: the content in '" + (folder / "content").string() + "' has problems:\n"),
+              0u)
+        << run.err;
     EXPECT_NE(run.err.find("Scenes/splpage.json"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("game::Nope"), std::string::npos) << run.err;
+    // Each problem once.
+    const std::string line =
+        "error: Scenes/splpage.json: object 'Splash', field 'components[0]': unknown component type "
+        "'game::Nope'\n";
+    EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("game::Nope"), run.err.rfind("game::Nope")) << run.err;
     EXPECT_EQ(run.summary.frames, 0);
+
+    // A number beyond a double is a data error like any other: named with its place, status 2.
+    Write("content/Scenes/splpage.json", R"({"objects": [{"name": "Splash", "layer": 1e400}]})");
+    const AppRun huge = Run({"--frames", "10"}, (folder / "content").string());
+    EXPECT_EQ(huge.status, 2);
+    EXPECT_NE(
+        huge.err.find("error: Scenes/splpage.json: line 1, column 42: the number 1e400 is out of range"),
+        std::string::npos)
+        << huge.err;
 
     const AppRun missing = Run({"--frames", "10"}, (folder / "nowhere").string());
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("scenes.json"), std::string::npos) << missing.err;
+}
+
+// Progress that cannot be saved at quit (another program holds the store's lock the whole run) is
+// reported and fails the run; the frames meanwhile do not wait for the lock.
+TEST_F(CityAppTest, ProgressThatCannotBeSavedAtQuitFailsTheRun) {
+    const auto data = folder / "locked";
+    { engine::PreferenceStore(data / "prefs.sqlite3").SetInt("SaveRoot>playerSave|Param:score", 1250); }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "prefs.sqlite3").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // A scene whose script records the first start in the store, as the game's scripts record progress.
+    const auto content = folder / "content";
+    Write("content/scenes.json", R"({"scenes": ["splpage"]})");
+    Write("content/Scenes/splpage.json",
+          R"({"objects": [{"name": "Start", "components": [{"type": "game::Poutac"}]}]})");
+    std::filesystem::copy(std::filesystem::path(std::getenv("CITY_CONTENT")) / "Input", content / "Input");
+    const AppRun run = Run({"--frames", "30"}, content.string(), "locked");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(run.status, 1) << run.err << run.out;
+    EXPECT_EQ(run.summary.frames, 30);
+    const std::string busy = "is busy (another program holds its lock)";
+    EXPECT_NE(run.err.find(busy), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(busy), run.err.rfind(busy)) << "said once: " << run.err;
+    EXPECT_NE(run.err.find("city: the progress of this run could not be saved to '" +
+                           (data / "prefs.sqlite3").string() + "'"),
+              std::string::npos)
+        << run.err;
 }
 
 TEST_F(CityAppTest, ABrokenInputScriptOrCommandLineIsRefused) {

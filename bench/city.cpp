@@ -9,6 +9,8 @@
 
 #include "apps/city/CityApp.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameTypes.h"
 
 namespace {
 
@@ -36,6 +38,25 @@ void BM_CityHeadless60Seconds(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_CityHeadless60Seconds)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Loading the game scene once its navigation mesh is in the cache (the first load of a city bakes it):
+// reading the scene, its templates and assets, building it and reading the mesh back.
+void BM_LoadGameSceneFromCache(benchmark::State& state) {
+    engine::Debug::SetConsoleEnabled(false);
+    engine::Runtime runtime;
+    runtime.MakeCurrent();
+    game::RegisterTypes();
+    const auto load = [&runtime] {
+        engine::SceneManager::LoadScene(city::CityApp::GameScene);
+        runtime.Step(0.0f);
+    };
+    load();  // bakes into the cache when it has no mesh of this city yet
+    for (auto _ : state)
+        load();
+    if (engine::SceneManager::GetActiveScene().name() != city::CityApp::GameScene)
+        state.SkipWithError("the game scene did not load");
+}
+BENCHMARK(BM_LoadGameSceneFromCache)->Unit(benchmark::kMillisecond);
 
 // The floor: one frame of a runtime with nothing in it.
 void BM_EmptyWorldFrame(benchmark::State& state) {

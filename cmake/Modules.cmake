@@ -18,5 +18,6 @@ function(project_tests target folder)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-                         PROPERTIES ENVIRONMENT "CITY_CONTENT=${PROJECT_SOURCE_DIR}/content")
+                         PROPERTIES ENVIRONMENT
+                         "CITY_CONTENT=${PROJECT_SOURCE_DIR}/content;XDG_CACHE_HOME=${PROJECT_BINARY_DIR}/test-cache")
 endfunction()

@@ -40,27 +40,10 @@ float VoxelSize(const NavMeshBuildSettings& s) {
 }
 
 bool ValidSettings(const NavMeshBuildSettings& s) {
-    auto fail = [](const char* what) {
-        Debug::LogErrorFormat("NavMeshBuilder: {0}.", what);
-        return false;
-    };
-    if (!(s.agentRadius > 0.0f))
-        return fail("the agent radius must be above 0");
-    if (!(s.agentHeight > 0.0f))
-        return fail("the agent height must be above 0");
-    if (!(s.agentSlope >= 0.0f && s.agentSlope < 90.0f))
-        return fail("the agent slope must be from 0 to 90 degrees");
-    if (!(s.agentClimb >= 0.0f))
-        return fail("the agent climb must not be negative");
-    if (!(s.voxelSize >= 0.0f))
-        return fail("the voxel size must not be negative");
-    if (s.tileSize < 16 || s.tileSize > 200)
-        return fail("the tile size must be from 16 to 200 voxels");
-    const float cs = VoxelSize(s);
-    // A tile with its border must fit the tile cache's 255 cells.
-    if (s.tileSize + 2 * (static_cast<int>(std::ceil(s.agentRadius / cs)) + 3) > 255)
-        return fail("the tile size and the agent radius in voxels leave no room for the tile border");
-    return true;
+    const std::string problem = NavMeshBuilder::SettingsProblem(s);
+    if (!problem.empty())
+        Debug::LogErrorFormat("NavMeshBuilder: {0}.", problem);
+    return problem.empty();
 }
 
 // Local box faces with outward winding: for normal n the in-plane axes u, v satisfy cross(u, v) = n.
@@ -197,6 +180,14 @@ BakeVolume MakeVolume(const NavMeshBuildSource& s, unsigned char detourArea) {
     return v;
 }
 
+// True when a mesh's grid and agent are those the settings bake.
+bool BakedWith(const nav_internal::NavMeshDataContents& c, const NavMeshBuildSettings& s) {
+    const float cs = VoxelSize(s);
+    return c.cellSize == cs && c.cellHeight == cs * 0.5f && c.tileSize == s.tileSize &&
+           c.walkableHeight == s.agentHeight && c.walkableRadius == s.agentRadius &&
+           c.walkableClimb == s.agentClimb && c.maxSimplificationError == BakeConfig().maxSimplificationError;
+}
+
 unsigned int NextPow2(unsigned int v) {
     unsigned int p = 1;
     while (p < v)
@@ -211,6 +202,31 @@ int Log2(unsigned int pow2) {
 }
 
 }  // namespace
+
+std::string NavMeshBuilder::SettingsProblem(const NavMeshBuildSettings& s) {
+    if (!(s.agentRadius > 0.0f && std::isfinite(s.agentRadius)))
+        return "the agent radius must be above 0";
+    if (!(s.agentHeight > 0.0f && std::isfinite(s.agentHeight)))
+        return "the agent height must be above 0";
+    if (!(s.agentSlope >= 0.0f && s.agentSlope < 90.0f))
+        return "the agent slope must be from 0 to 90 degrees";
+    if (!(s.agentClimb >= 0.0f && std::isfinite(s.agentClimb)))
+        return "the agent climb must not be negative";
+    if (!(s.voxelSize >= 0.0f && std::isfinite(s.voxelSize)))
+        return "the voxel size must not be negative";
+    if (s.tileSize < 16 || s.tileSize > 200)
+        return "the tile size must be from 16 to 200 voxels";
+    const float cs = VoxelSize(s);
+    // The agent's sizes in voxels are whole numbers of Recast's.
+    constexpr float kMostVoxels = 10000.0f;
+    if (!(cs > 0.0f) || s.agentRadius / cs > kMostVoxels || s.agentHeight / (cs * 0.5f) > kMostVoxels ||
+        s.agentClimb / (cs * 0.5f) > kMostVoxels)
+        return "the voxel size is too small for the agent's size";
+    // A tile with its border must fit the tile cache's 255 cells.
+    if (s.tileSize + 2 * (static_cast<int>(std::ceil(s.agentRadius / cs)) + 3) > 255)
+        return "the tile size and the agent radius in voxels leave no room for the tile border";
+    return {};
+}
 
 std::uint64_t NavMeshBuilder::HashInputs(const NavMeshBuildSettings& settings,
                                          const std::vector<NavMeshBuildSource>& sources,
@@ -430,8 +446,18 @@ std::shared_ptr<NavMeshData> NavMeshBuilder::BuildNavMeshDataCached(
     const std::filesystem::path file = std::filesystem::path(cacheDirectory) / name;
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
-        if (auto data = NavMeshData::Load(file.string()); data && data->inputHash() == hash)
+        // The file is outside input: anything amiss and the mesh is baked again (and the file replaced).
+        std::string problem;
+        auto data = NavMeshData::Read(file.string(), problem);
+        if (data && data->inputHash() != hash) {
+            problem = "was baked from other inputs";
+        } else if (data && !BakedWith(data->contents(), settings)) {
+            problem = "was baked with other settings";
+        }
+        if (data && problem.empty())
             return data;
+        Debug::LogWarningFormat("NavMeshBuilder: the cached mesh '{0}' {1}; it is baked again.",
+                                file.string(), problem);
     }
     auto data = BuildNavMeshData(settings, sources, bounds);
     if (!data)

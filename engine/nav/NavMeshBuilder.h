@@ -44,6 +44,9 @@ public:
     static void CollectSources(Scene& scene, Transform* root, int includedLayerMask, int defaultArea,
                                std::vector<NavMeshBuildSource>& results);
 
+    // Why the settings cannot bake (a phrase for messages), or empty when they can.
+    static std::string SettingsProblem(const NavMeshBuildSettings& settings);
+
     // The cache key of a bake.
     static std::uint64_t HashInputs(const NavMeshBuildSettings& settings,
                                     const std::vector<NavMeshBuildSource>& sources, const Bounds& bounds);

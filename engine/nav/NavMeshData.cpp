@@ -4,11 +4,16 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourTileCacheBuilder.h>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/nav/internal/CacheCheck.h"
 #include "engine/nav/internal/Fnv1a.h"
 #include "engine/nav/internal/NavMeshDataContents.h"
 
@@ -70,23 +75,8 @@ private:
     size_t at_ = 0;
 };
 
-bool ValidLayer(const std::vector<unsigned char>& b) {
-    const size_t headerSize = static_cast<size_t>(dtAlign4(sizeof(dtTileCacheLayerHeader)));
-    if (b.size() < headerSize)
-        return false;
-    dtTileCacheLayerHeader h;
-    std::memcpy(&h, b.data(), sizeof(h));
-    return h.magic == DT_TILECACHE_MAGIC && h.version == DT_TILECACHE_VERSION &&
-           b.size() == headerSize + size_t{h.width} * size_t{h.height} * 3;
-}
-
-bool ValidTile(const std::vector<unsigned char>& b) {
-    if (b.size() < sizeof(dtMeshHeader))
-        return false;
-    dtMeshHeader h;
-    std::memcpy(&h, b.data(), sizeof(h));
-    return h.magic == DT_NAVMESH_MAGIC && h.version == DT_NAVMESH_VERSION;
-}
+// Larger files are not read: a baked city is a few megabytes.
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{512} << 20;
 
 }  // namespace
 
@@ -134,25 +124,63 @@ bool NavMeshData::Save(const std::string& path) const {
     check.Bytes(w.out.data(), w.out.size());
     w.Value(check.hash());
 
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(w.out.data()), static_cast<std::streamsize>(w.out.size()));
-    if (!file) {
-        Debug::LogErrorFormat("NavMeshData: could not write '{0}'.", path);
+    // Written beside and renamed into place, so that a reader (another process baking the same inputs)
+    // never sees half a file.
+    static std::atomic<unsigned> saves{0};
+    const std::string temporary = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(saves++);
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(w.out.data()), static_cast<std::streamsize>(w.out.size()));
+        if (!file) {
+            Debug::LogErrorFormat("NavMeshData: could not write '{0}'.", path);
+            std::error_code ec;
+            std::filesystem::remove(temporary, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        Debug::LogErrorFormat("NavMeshData: could not write '{0}' ({1}).", path, ec.message());
+        std::filesystem::remove(temporary, ec);
         return false;
     }
     return true;
 }
 
 std::shared_ptr<NavMeshData> NavMeshData::Load(const std::string& path) {
+    std::string problem;
+    auto data = Read(path, problem);
+    if (!data)
+        Debug::LogErrorFormat("NavMeshData: '{0}' {1}.", path, problem);
+    return data;
+}
+
+std::shared_ptr<NavMeshData> NavMeshData::Read(const std::string& path, std::string& problem) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        problem = "could not be opened";
+        return nullptr;
+    }
+    if (size > kMaxFileBytes) {
+        problem = "is not a usable navigation mesh (too large)";
+        return nullptr;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        Debug::LogErrorFormat("NavMeshData: could not open '{0}'.", path);
+        problem = "could not be opened";
         return nullptr;
     }
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
                                      std::istreambuf_iterator<char>());
-    auto bad = [&path](const char* why) {
-        Debug::LogErrorFormat("NavMeshData: '{0}' is not a usable navigation mesh ({1}).", path, why);
+    return FromBytes(bytes, problem);
+}
+
+std::shared_ptr<NavMeshData> NavMeshData::FromBytes(const std::vector<unsigned char>& bytes,
+                                                    std::string& problem) {
+    auto bad = [&problem](const char* why) {
+        problem = std::string("is not a usable navigation mesh (") + why + ")";
         return nullptr;
     };
     if (bytes.size() < sizeof(kMagic) + sizeof(std::uint32_t) + sizeof(std::uint64_t))
@@ -181,12 +209,9 @@ std::shared_ptr<NavMeshData> NavMeshData::Load(const std::string& path) {
               r.Blobs(c->layers) && r.Blobs(c->tiles) && r.AtEnd();
     if (!ok)
         return bad("truncated");
-    for (const auto& l : c->layers)
-        if (!ValidLayer(l))
-            return bad("a corrupt layer");
-    for (const auto& t : c->tiles)
-        if (!ValidTile(t))
-            return bad("a corrupt tile");
+    // The checksum only tells damage from chance: the contents themselves must fit what Detour reads.
+    if (const char* why = nav_internal::ContentsProblem(*c))
+        return bad(why);
     return std::make_shared<NavMeshData>(std::move(c));
 }
 

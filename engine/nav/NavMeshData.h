@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Bounds.h"
 
@@ -31,8 +32,14 @@ public:
     // Writes the mesh to a file; false with a logged error when it cannot be written.
     bool Save(const std::string& path) const;
     // Reads a file written by Save; nothing (with a logged error naming the file) when it is missing,
-    // truncated or of another version.
+    // truncated, of another version or inconsistent in any way Detour would trip over.
     static std::shared_ptr<NavMeshData> Load(const std::string& path);
+    // Load without logging: nothing, with what is wrong in problem ("is not a usable navigation mesh
+    // (damaged)").
+    static std::shared_ptr<NavMeshData> Read(const std::string& path, std::string& problem);
+    // The mesh in the bytes of a file written by Save (the fuzzing entry point of Read).
+    static std::shared_ptr<NavMeshData> FromBytes(const std::vector<unsigned char>& bytes,
+                                                  std::string& problem);
 
     const nav_internal::NavMeshDataContents& contents() const { return *contents_; }
 

@@ -1,10 +1,12 @@
 #include "engine/nav/NavMeshSurface.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/data/Field.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/internal/NavMeshSystem.h"
+#include "engine/platform/Application.h"
 
 namespace engine {
 
@@ -37,6 +39,7 @@ void NavMeshSurface::Describe(TypeBuilder<NavMeshSurface>& t) {
     Field(t, "layerMask", &NavMeshSurface::layerMask);
     Field(t, "defaultArea", &NavMeshSurface::defaultArea);
     Field(t, "cacheDirectory", &NavMeshSurface::cacheDirectory);
+    t.DataProblem(&NavMeshSurface::DataProblem);
 }
 
 NavMeshBuildSettings NavMeshSurface::GetBuildSettings() const {
@@ -50,14 +53,38 @@ NavMeshBuildSettings NavMeshSurface::GetBuildSettings() const {
     return s;
 }
 
+std::optional<std::filesystem::path> NavMeshSurface::CacheFolder(std::string& problem) const {
+    const std::filesystem::path relative = cacheDirectory;
+    bool inside = !cacheDirectory.empty() && !relative.has_root_path();
+    for (const auto& part : relative)
+        inside = inside && part != "..";
+    if (!inside) {
+        problem = "the cache directory '" + cacheDirectory +
+                  "' is not a folder inside the user's cache folder (no absolute path, no '..')";
+        return std::nullopt;
+    }
+    return std::filesystem::path(Application::temporaryCachePath()) / relative;
+}
+
+std::string NavMeshSurface::DataProblem() const {
+    std::string problem = NavMeshBuilder::SettingsProblem(GetBuildSettings());
+    if (problem.empty() && !cacheDirectory.empty())
+        CacheFolder(problem);
+    return problem.empty() ? problem : "the navigation mesh cannot be baked: " + problem;
+}
+
 bool NavMeshSurface::BuildNavMesh() {
     std::vector<NavMeshBuildSource> sources;
     NavMeshBuilder::CollectSources(*gameObject()->scene(),
                                    collectObjects == CollectObjects::Children ? transform() : nullptr,
                                    layerMask, defaultArea, sources);
-    auto data = cacheDirectory.empty()
-                    ? NavMeshBuilder::BuildNavMeshData(GetBuildSettings(), sources)
-                    : NavMeshBuilder::BuildNavMeshDataCached(GetBuildSettings(), sources, cacheDirectory);
+    std::string problem;
+    std::optional<std::filesystem::path> folder;
+    if (!cacheDirectory.empty() && !(folder = CacheFolder(problem)))
+        Debug::LogErrorFormat("NavMeshSurface on '{0}': {1}; it bakes without a cache.", gameObject()->name(),
+                              problem);
+    auto data = folder ? NavMeshBuilder::BuildNavMeshDataCached(GetBuildSettings(), sources, folder->string())
+                       : NavMeshBuilder::BuildNavMeshData(GetBuildSettings(), sources);
     if (!data)
         return false;
     Uninstall();

@@ -3,7 +3,9 @@
 // Enabling installs the baked mesh (baking it first when there is none); disabling removes it.
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -32,9 +34,16 @@ public:
     CollectObjects collectObjects = CollectObjects::All;
     int layerMask = -1;
     int defaultArea = 0;
-    std::string cacheDirectory;  // empty: no cache
+    // A folder inside the user's cache folder (Application::temporaryCachePath) where bakes are kept by
+    // their inputs; empty: no cache. A path that leads out of it (absolute, "..") is refused.
+    std::string cacheDirectory;
 
     NavMeshBuildSettings GetBuildSettings() const;
+    // The cache folder the field names, or nothing (with the reason in problem) when it leads out of the
+    // user's cache folder.
+    std::optional<std::filesystem::path> CacheFolder(std::string& problem) const;
+    // Why the surface's values cannot bake, or empty (the content check reports it).
+    std::string DataProblem() const;
     // Collects, bakes and installs; false (with the bake's error logged) when nothing could be baked.
     bool BuildNavMesh();
     const std::shared_ptr<NavMeshData>& navMeshData() const { return data_; }

@@ -98,4 +98,8 @@ std::string Application::persistentDataPath() {
     return DefaultPreferencePath(State().productName).parent_path().string();
 }
 
+std::string Application::temporaryCachePath() {
+    return DefaultCacheFolder(State().productName).string();
+}
+
 }  // namespace engine

@@ -53,6 +53,8 @@ public:
 
     // The folder for saved data: next to the preference store, under the user's data folder.
     static std::string persistentDataPath();
+    // The folder for data the game can make again (baked meshes), under the user's cache folder.
+    static std::string temporaryCachePath();
 };
 
 }  // namespace engine

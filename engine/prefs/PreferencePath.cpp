@@ -23,21 +23,26 @@ std::filesystem::path HomeFolder() {
     return {};
 }
 
-std::filesystem::path DataHome() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+// The XDG folder named by the variable when it is absolute, else the default below the home folder.
+std::filesystem::path XdgFolder(const char* variable, const std::filesystem::path& belowHome) {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg) {
         const std::filesystem::path path = xdg;
         if (path.is_absolute()) {
             return path;
         }
     }
     const std::filesystem::path home = HomeFolder();
-    return home.empty() ? home : home / ".local" / "share";
+    return home.empty() ? home : home / belowHome;
 }
 
 }  // namespace
 
 std::filesystem::path DefaultPreferencePath(const std::string& appName) {
-    return DataHome() / appName / "prefs.sqlite3";
+    return XdgFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share") / appName / "prefs.sqlite3";
+}
+
+std::filesystem::path DefaultCacheFolder(const std::string& appName) {
+    return XdgFolder("XDG_CACHE_HOME", ".cache") / appName;
 }
 
 }  // namespace engine

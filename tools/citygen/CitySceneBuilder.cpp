@@ -260,6 +260,8 @@ GameObject* CitySceneBuilder::MakeNavigation() {
     auto* surface = o->AddComponent<engine::NavMeshSurface>();
     // A quarter-metre grid keeps the whole city's bake short; people walk it at half a metre of radius.
     surface->voxelSize = 0.25f;
+    // Baked once per city and kept in the user's cache folder by its inputs: later loads read it back.
+    surface->cacheDirectory = "navmesh";
     return o;
 }
 

@@ -146,7 +146,7 @@ TEST_F(BakeTest, TheCacheKeepsABakeByItsInputsAndRebakesWhenTheFileIsDamaged) {
     EXPECT_NE(NavMeshData::Load(files[0].string()), nullptr);
     EXPECT_EQ(NavMeshData::Load((dir / "missing.bin").string()), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error,
-                             "NavMeshData: could not open '" + (dir / "missing.bin").string() + "'."));
+                             "NavMeshData: '" + (dir / "missing.bin").string() + "' could not be opened."));
 }
 
 TEST_F(BakeTest, AnInstalledMeshServesItsSceneAndIsRemoved) {

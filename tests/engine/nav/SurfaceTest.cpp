@@ -7,6 +7,7 @@
 #include "engine/nav/NavMeshModifierVolume.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Application.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "tests/engine/nav/NavTest.h"
@@ -98,10 +99,11 @@ TEST_F(SurfaceTest, CollectsOnlyItsChildrenWhenAskedAndRemovesItsMeshWhenDisable
 
 TEST_F(SurfaceTest, ACacheDirectoryKeepsTheBake) {
     Block("ground", {5, -0.5f, 5}, {10, 1, 10}, true);
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("navsurface-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const std::string name =
+        "navsurface-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+    const auto dir = std::filesystem::path(Application::temporaryCachePath()) / name;
     NavMeshSurface* surface = Surface();
-    surface->cacheDirectory = dir.string();
+    surface->cacheDirectory = name;
     surface->gameObject()->SetActive(true);
     ASSERT_NE(surface->navMeshData(), nullptr);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),

@@ -18,6 +18,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/internal/DetourSupport.h"
 #include "engine/nav/internal/NavMeshDataContents.h"
 #include "tests/engine/nav/SyntheticCity.h"
 
@@ -248,6 +249,33 @@ void BM_LoadCachedCity(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 BENCHMARK(BM_LoadCachedCity)->Unit(benchmark::kMillisecond);
+
+// Rebuilding every tile of the city from its layers, as the tile cache does for carved tiles.
+void BM_RebuildCityTilesFromLayers(benchmark::State& state) {
+    const nav_internal::NavMeshDataContents& c = CityMesh()->contents();
+    dtTileCacheParams tcp{};
+    dtVcopy(tcp.orig, c.origin);
+    tcp.cs = c.cellSize;
+    tcp.ch = c.cellHeight;
+    tcp.width = tcp.height = c.tileSize;
+    tcp.walkableHeight = c.walkableHeight;
+    tcp.walkableRadius = c.walkableRadius;
+    tcp.walkableClimb = c.walkableClimb;
+    tcp.maxSimplificationError = c.maxSimplificationError;
+    tcp.maxTiles = c.maxTiles;
+    for (auto _ : state) {
+        int polygons = 0;
+        for (const auto& layer : c.layers) {
+            std::vector<unsigned char> tile;
+            int count = 0;
+            nav_internal::BuildTileFromLayer(tcp, layer, tile, count);
+            polygons += count;
+        }
+        benchmark::DoNotOptimize(polygons);
+    }
+    state.counters["layers"] = static_cast<double>(c.layers.size());
+}
+BENCHMARK(BM_RebuildCityTilesFromLayers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/data/ObjectTreeReader.h"
 
+#include <unordered_set>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Runtime.h"
@@ -319,10 +321,13 @@ void ObjectTreeReader::ReadFields() {
         }
     }
     // Values that are fine one by one may not work together: reported (not fatal) once all are read.
+    std::unordered_set<const Component*> checked;
     for (const PendingFields& p : fields_)
-        CheckValues(*p.component, p.objectPath);
+        if (checked.insert(p.component).second)
+            CheckValues(*p.component, p.objectPath);
     for (const auto& [component, path] : overridden_)
-        CheckValues(*component, path);
+        if (checked.insert(component).second)
+            CheckValues(*component, path);
 }
 
 void ObjectTreeReader::CheckValues(Component& component, const std::string& path) {

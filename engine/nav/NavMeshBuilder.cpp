@@ -20,6 +20,7 @@
 #include "engine/nav/internal/Fnv1a.h"
 #include "engine/nav/internal/NavMeshDataContents.h"
 #include "engine/nav/internal/TileBaker.h"
+#include "engine/nav/internal/TileRebuild.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
@@ -186,19 +187,6 @@ bool BakedWith(const nav_internal::NavMeshDataContents& c, const NavMeshBuildSet
     return c.cellSize == cs && c.cellHeight == cs * 0.5f && c.tileSize == s.tileSize &&
            c.walkableHeight == s.agentHeight && c.walkableRadius == s.agentRadius &&
            c.walkableClimb == s.agentClimb && c.maxSimplificationError == BakeConfig().maxSimplificationError;
-}
-
-unsigned int NextPow2(unsigned int v) {
-    unsigned int p = 1;
-    while (p < v)
-        p <<= 1;
-    return p;
-}
-int Log2(unsigned int pow2) {
-    int bits = 0;
-    while ((1u << bits) < pow2)
-        ++bits;
-    return bits;
 }
 
 }  // namespace
@@ -417,23 +405,13 @@ std::shared_ptr<NavMeshData> NavMeshBuilder::BuildNavMeshData(const NavMeshBuild
             mostPolygons = std::max(mostPolygons, layer.polygons);
         }
     }
-    // Polygon references are 32 bits: tile index, polygon index and at least 10 bits of salt. Carving adds
-    // polygons to a tile, so the polygon index keeps room for four times the baked count when it can.
-    const unsigned int maxTiles =
-        NextPow2(static_cast<unsigned int>(std::max<size_t>(1, contents->layers.size())));
-    const int tileBits = Log2(maxTiles);
-    const int neededPolyBits = Log2(NextPow2(static_cast<unsigned int>(mostPolygons)));
-    if (tileBits + neededPolyBits > 22) {
+    if (!nav_internal::AddressTiles(*contents, mostPolygons)) {
         Debug::LogErrorFormat(
             "NavMeshBuilder: {0} tile layers of up to {1} polygons are more than polygon references can "
-            "address; "
-            "raise the voxel size or the tile size.",
+            "address; raise the voxel size or the tile size.",
             contents->layers.size(), mostPolygons);
         return nullptr;
     }
-    const int polyBits = std::min(22 - tileBits, neededPolyBits + 2);
-    contents->maxTiles = static_cast<int>(maxTiles);
-    contents->maxPolysPerTile = 1 << polyBits;
     return std::make_shared<NavMeshData>(std::move(contents));
 }
 

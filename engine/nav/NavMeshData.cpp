@@ -16,12 +16,14 @@
 #include "engine/nav/internal/CacheCheck.h"
 #include "engine/nav/internal/Fnv1a.h"
 #include "engine/nav/internal/NavMeshDataContents.h"
+#include "engine/nav/internal/TileRebuild.h"
 
 namespace engine {
 namespace {
 
 constexpr char kMagic[4] = {'C', 'N', 'A', 'V'};
-constexpr std::uint32_t kFileVersion = 1;
+// 2: layers only; the tiles are built from them when the file is read.
+constexpr std::uint32_t kFileVersion = 2;
 
 class Writer {
 public:
@@ -115,11 +117,7 @@ bool NavMeshData::Save(const std::string& path) const {
     w.Value(c.walkableRadius);
     w.Value(c.walkableClimb);
     w.Value(c.maxSimplificationError);
-    w.Value(c.maxTiles);
-    w.Value(c.maxPolysPerTile);
-    w.Value(c.polygonCount);
     w.Blobs(c.layers);
-    w.Blobs(c.tiles);
     nav_internal::Fnv1a check;
     check.Bytes(w.out.data(), w.out.size());
     w.Value(check.hash());
@@ -205,13 +203,16 @@ std::shared_ptr<NavMeshData> NavMeshData::FromBytes(const std::vector<unsigned c
               r.Value(c->origin) && r.Value(c->cellSize) && r.Value(c->cellHeight) && r.Value(c->tileSize) &&
               r.Value(c->tilesX) && r.Value(c->tilesZ) && r.Value(c->walkableHeight) &&
               r.Value(c->walkableRadius) && r.Value(c->walkableClimb) && r.Value(c->maxSimplificationError) &&
-              r.Value(c->maxTiles) && r.Value(c->maxPolysPerTile) && r.Value(c->polygonCount) &&
-              r.Blobs(c->layers) && r.Blobs(c->tiles) && r.AtEnd();
+              r.Blobs(c->layers) && r.AtEnd();
     if (!ok)
         return bad("truncated");
-    // The checksum only tells damage from chance: the contents themselves must fit what Detour reads.
+    // The checksum only tells damage from chance: the grid and the layers must fit what Detour reads, and
+    // the tiles are Detour's own build of the layers.
     if (const char* why = nav_internal::ContentsProblem(*c))
         return bad(why);
+    std::string why;
+    if (!nav_internal::RebuildTiles(*c, 0, why))
+        return bad(why.c_str());
     return std::make_shared<NavMeshData>(std::move(c));
 }
 

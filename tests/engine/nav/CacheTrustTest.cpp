@@ -1,9 +1,8 @@
 // A navigation cache file is outside input: a tampered one, even with its checksum made to match, is
-// refused before Detour reads it, and the mesh is baked again; a surface's cache stays inside the user's
-// cache folder.
+// refused before Detour reads it and the mesh is baked again; the tiles Detour walks are always its own
+// build of the file's layers; a surface's cache stays inside the user's cache folder.
 #include <gtest/gtest.h>
 #include <recastnavigation/DetourCommon.h>
-#include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourTileCacheBuilder.h>
 
 #include <cmath>
@@ -46,13 +45,6 @@ protected:
     }
 };
 
-dtMeshHeader& Header(std::vector<unsigned char>& tile) {
-    return *reinterpret_cast<dtMeshHeader*>(tile.data());
-}
-dtPoly& FirstPoly(std::vector<unsigned char>& tile) {
-    const int offset = dtAlign4(sizeof(dtMeshHeader)) + dtAlign4(sizeof(float) * 3 * Header(tile).vertCount);
-    return *reinterpret_cast<dtPoly*>(tile.data() + offset);
-}
 dtTileCacheLayerHeader& LayerHeader(std::vector<unsigned char>& layer) {
     return *reinterpret_cast<dtTileCacheLayerHeader*>(layer.data());
 }
@@ -65,31 +57,22 @@ TEST_F(CacheTrustTest, ATamperedFileIsRefusedAndBakedAgain) {
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(good->Save(CacheFile().string()));
     std::string problem;
-    ASSERT_NE(NavMeshData::Read(CacheFile().string(), problem), nullptr) << problem;
+    auto read = NavMeshData::Read(CacheFile().string(), problem);
+    ASSERT_NE(read, nullptr) << problem;
+    // The file keeps the layers; its tiles are built from them, and are the baked ones.
+    EXPECT_TRUE(read->contents().tiles == good->contents().tiles);
+    EXPECT_EQ(read->polygonCount(), good->polygonCount());
+    EXPECT_EQ(read->contents().maxPolysPerTile, good->contents().maxPolysPerTile);
 
     struct Case {
         const char* problem;
         std::function<void(NavMeshDataContents&)> tamper;
     };
     const Case cases[] = {
-        {"a tile with bad counts", [](auto& c) { Header(c.tiles[0]).polyCount = 100000; }},
-        {"a tile with bad counts", [](auto& c) { Header(c.tiles[0]).maxLinkCount = 0; }},
-        {"a tile whose size does not match its header", [](auto& c) { Header(c.tiles[0]).vertCount += 1; }},
-        {"a tile outside the tile grid", [](auto& c) { Header(c.tiles[1]).x = 1 << 30; }},
-        {"two tiles in one place", [](auto& c) { c.tiles[1] = c.tiles[0]; }},
-        {"a polygon with a vertex outside its tile",
-         [](auto& c) { FirstPoly(c.tiles[0]).verts[1] = 0xfffe; }},
-        {"a polygon with a neighbour outside its tile",
-         [](auto& c) {
-             FirstPoly(c.tiles[0]).neis[0] = static_cast<unsigned short>(Header(c.tiles[0]).polyCount + 1);
-         }},
-        {"a tile with a bad polygon", [](auto& c) { FirstPoly(c.tiles[0]).vertCount = 7; }},
-        {"a tile with a vertex that is not a number",
-         [](auto& c) {
-             reinterpret_cast<float*>(c.tiles[0].data() + dtAlign4(sizeof(dtMeshHeader)))[1] = NAN;
-         }},
         {"a layer whose size does not match its header",
          [](auto& c) { LayerHeader(c.layers[0]).width += 1; }},
+        {"a layer whose size does not match its header", [](auto& c) { c.layers[1].pop_back(); }},
+        {"a layer of another format", [](auto& c) { LayerHeader(c.layers[0]).version += 1; }},
         {"a layer cell connected out of its layer",
          [](auto& c) {
              // The first cell's connection towards -x.
@@ -97,10 +80,13 @@ TEST_F(CacheTrustTest, ATamperedFileIsRefusedAndBakedAgain) {
              c.layers[0][dtAlign4(sizeof(dtTileCacheLayerHeader)) + 2 * h.width * h.height] |= 1;
          }},
         {"a layer outside the tile grid", [](auto& c) { LayerHeader(c.layers[0]).ty = -1; }},
-        {"a bad tile grid", [](auto& c) { c.maxTiles = 3; }},
-        {"a bad tile grid", [](auto& c) { c.tiles.resize(c.layers.size() + 1); }},
+        {"two layers in one place", [](auto& c) { c.layers[1] = c.layers[0]; }},
+        {"a layer with a bad usable region", [](auto& c) { LayerHeader(c.layers[0]).maxx = 255; }},
+        {"a layer with bad bounds", [](auto& c) { LayerHeader(c.layers[0]).bmin[0] = 2e7f; }},
+        {"a bad tile grid", [](auto& c) { c.tilesX = 0; }},
         {"a bad voxel or tile size", [](auto& c) { c.cellSize = NAN; }},
-        {"a polygon count that does not match its tiles", [](auto& c) { c.polygonCount += 1; }},
+        {"bad agent sizes", [](auto& c) { c.walkableClimb = 1e30f; }},
+        {"bounds outside the world", [](auto& c) { c.origin[0] = INFINITY; }},
         // Consistent in itself, but not what the settings bake.
         {"was baked with other settings", [](auto& c) { c.walkableRadius = 0.25f; }},
     };

@@ -94,4 +94,29 @@ TEST_F(NavDataTest, AWrongValueFailsTheTemplate) {
     EXPECT_TRUE(Logged("field 'tileSize': expected a whole number, found a number"));
 }
 
+// Values that are each fine but cannot bake together are reported (the content check refuses them), also
+// when an override sets them; the rest loads.
+TEST_F(NavDataTest, SettingsThatCannotBakeAreReported) {
+    Write("Templates/Nav.json", R"({"root": {"name": "Nav", "components": [{"type": "engine::NavMeshSurface",
+        "fields": {"tileSize": 0}}]}})");
+    Write("Templates/Good.json",
+          R"({"root": {"name": "Good", "components": [{"type": "engine::NavMeshSurface"}]}})");
+    Write("Templates/Uses.json", R"({"root": {"name": "Uses", "children": [{"template": "Good", "overrides": [
+        {"component": "engine::NavMeshSurface", "fields": {"cacheDirectory": "../elsewhere"}}]}]}})");
+    LoadReport report;
+    EXPECT_NE(library.LoadTemplate("Nav", &report), nullptr);
+    EXPECT_NE(library.LoadTemplate("Uses", &report), nullptr);
+    ASSERT_EQ(report.errors().size(), 2u) << report.Summary();
+    EXPECT_FALSE(report.failed());
+    EXPECT_EQ(
+        report.errors()[0].ToString(),
+        "Templates/Nav.json: object 'Nav', component engine::NavMeshSurface: the navigation mesh cannot be "
+        "baked: the tile size must be from 16 to 200 voxels");
+    EXPECT_EQ(
+        report.errors()[1].ToString(),
+        "Templates/Uses.json: object 'Uses/Good', component engine::NavMeshSurface: the navigation mesh "
+        "cannot be baked: the cache directory '../elsewhere' is not a folder inside the user's cache "
+        "folder (no absolute path, no '..')");
+}
+
 }  // namespace

@@ -199,6 +199,9 @@ PreferenceDatabase::Opened PreferenceDatabase::OpenAt(const std::filesystem::pat
     if (fault == Fault::None) {
         fault = database->PrepareStatements();
     }
+    if (fault == Fault::None && kind != Kind::Ours) {
+        fault = database->Load(path, report, values);  // nothing, unless the file changed since the probe
+    }
     if (fault == Fault::None) {
         return {std::move(database), path};
     }
@@ -225,8 +228,9 @@ PreferenceDatabase::Kind PreferenceDatabase::Probe(const std::filesystem::path& 
     if (fault == Fault::None) {
         fault = probe->Classify(kind);
     }
-    if (fault == Fault::Access) {
-        // A read-only folder may not let SQLite make the write-ahead log's shared-memory file.
+    if (fault == Fault::Access && !IsBusy(probe->code_)) {
+        // A read-only folder may not let SQLite make the write-ahead log's shared-memory file. (A file
+        // locked by a writer is not read this way: without locks it could be read half written.)
         std::unique_ptr<PreferenceDatabase> frozen(new PreferenceDatabase());
         if (frozen->Connect(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == Fault::None &&
             frozen->Classify(kind) == Fault::None) {
@@ -262,6 +266,7 @@ void PreferenceDatabase::Finalize::operator()(sqlite3_stmt* statement) const {
 }
 
 PreferenceDatabase::Fault PreferenceDatabase::FaultOf(int code) {
+    code_ = code;
     error_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     return IsContentFault(code) ? Fault::Content : Fault::Access;
 }

@@ -79,6 +79,7 @@ private:
     sqlite3* db_ = nullptr;
     Statement select_, upsert_, erase_, clear_;
     std::string error_;
+    int code_ = 0;  // the SQLite result code of the last fault
 };
 
 }  // namespace engine

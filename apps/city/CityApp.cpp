@@ -52,7 +52,7 @@ using engine::Debug;
 using engine::LogType;
 
 // The engine's log during a run: every line to the log file when there is one, warnings and errors to
-// the error stream (except while a check collects them to print them itself).
+// the error stream (held back during a start-up check, so that they follow its heading).
 class RunLog {
 public:
     RunLog(std::FILE* err) : err_(err) {
@@ -69,8 +69,8 @@ public:
             }
         });
     }
-    // Holds back the warnings and errors logged while it lives; they are printed when it ends, unless the
-    // holder printed them itself.
+    // Holds back the warnings and errors logged while it lives and prints them when it ends (after the
+    // heading its holder may print); `errors` tells whether there was an error among them.
     class Hold {
     public:
         explicit Hold(RunLog& log) : log_(log) { log_.hold_ = this; }
@@ -165,8 +165,8 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
         library.SetRoot(options_.contentRoot);
     game::RegisterTypes();
 
-    // Broken content stops the run before anything of it runs. Every problem is logged once as it is
-    // found (the report keeps the same lines), and printed once here.
+    // Broken content stops the run before anything of it runs. Each problem is logged once as it is found
+    // (the report keeps the same lines), and printed once, under the heading.
     {
         RunLog::Hold held(runLog);
         const engine::ContentCheckResult check = engine::CheckContent(runtime);

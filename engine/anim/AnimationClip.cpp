@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/data/JsonText.h"
+
 namespace engine {
 
 namespace {
@@ -53,9 +55,10 @@ public:
 
 private:
     static float Number(const json& v, const std::string& what) {
-        if (!v.is_number() || !std::isfinite(v.get<double>()))
+        const auto number = JsonFloat(v);
+        if (!number)
             throw ClipError(what + ": keys are [time, x, y, z] of finite numbers");
-        return v.get<float>();
+        return *number;
     }
 
     // Keys [t, x, y, z] with t in 0..1, strictly increasing.
@@ -104,11 +107,13 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, co
                                                        std::string& error) {
     auto clip = std::make_shared<AnimationClip>();
     clip->name_ = name;
-    try {
-        AnimationClipReader::Read(json::parse(text.begin(), text.end()), *clip);
-    } catch (const json::parse_error& e) {
-        error = std::string("JSON syntax error: ") + e.what();
+    auto root = ParseJsonText<json>(text, error);
+    if (!root) {
+        error = "JSON " + error;
         return nullptr;
+    }
+    try {
+        AnimationClipReader::Read(*root, *clip);
     } catch (const ClipError& e) {
         error = e.what();
         return nullptr;

@@ -7,6 +7,9 @@
 #include <GL/glext.h>
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+
+#include "engine/viewer/DisplayProbe.h"
 #include "engine/viewer/DriverAllocations.h"
 
 namespace engine {
@@ -117,13 +120,28 @@ public:
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    bool Init(const std::string& title, int width, int height, std::string& error) {
+    bool Init(const std::string& title, int width, int height, std::chrono::milliseconds answerTimeout,
+              std::string& error) {
         DRIVER_ALLOCATIONS_NOT_LEAKS;
+        // SDL tries X first when DISPLAY is set; a server that never answers would block it for good.
+        if (const char* display = std::getenv("DISPLAY"); display && *display) {
+            std::string reason;
+            if (!XDisplayAnswers(display, answerTimeout, reason)) {
+                error = "no display: " + reason;
+                return false;
+            }
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("no display: ") + SDL_GetError();
             return false;
         }
         initialised_ = true;
+        // Without a display SDL falls back to drivers whose windows nobody sees.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+            error = "no display: SDL found only its invisible '" + driver + "' video driver";
+            return false;
+        }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -178,9 +196,10 @@ std::unique_ptr<GlContext> GlContext::CreateOffscreen(int width, int height, std
 }
 
 std::unique_ptr<GlContext> GlContext::CreateWindow(const std::string& title, int width, int height,
+                                                   std::chrono::milliseconds answerTimeout,
                                                    std::string& error) {
     auto context = std::make_unique<WindowContext>();
-    if (!context->Init(title, width, height, error))
+    if (!context->Init(title, width, height, answerTimeout, error))
         return nullptr;
     return context;
 }

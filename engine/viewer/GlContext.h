@@ -2,6 +2,7 @@
 // without a display, so screenshots work on a machine without a screen).
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -21,8 +22,10 @@ public:
 
     // Offscreen through EGL's surfaceless platform; null with the reason in error when unavailable.
     static std::unique_ptr<GlContext> CreateOffscreen(int width, int height, std::string& error);
-    // A window; null with the reason in error when there is no display.
+    // A window on a display that shows it; null with the reason in error when there is none (no display,
+    // an X display that does not answer within `answerTimeout`, or only SDL's invisible drivers).
     static std::unique_ptr<GlContext> CreateWindow(const std::string& title, int width, int height,
+                                                   std::chrono::milliseconds answerTimeout,
                                                    std::string& error);
 };
 

@@ -91,9 +91,10 @@ WindowViewer::~WindowViewer() {
     context_.reset();
 }
 
-bool WindowViewer::Open(const std::string& title, int width, int height, std::string& error) {
+bool WindowViewer::Open(const std::string& title, int width, int height, std::string& error,
+                        std::chrono::milliseconds answerTimeout) {
     DRIVER_ALLOCATIONS_NOT_LEAKS;
-    context_ = GlContext::CreateWindow(title, width, height, error);
+    context_ = GlContext::CreateWindow(title, width, height, answerTimeout, error);
     if (!context_)
         return false;
     renderer_ = std::make_unique<SceneRenderer>();

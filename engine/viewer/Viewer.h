@@ -2,6 +2,7 @@
 // a window that shows the game and feeds keyboard and mouse into the engine's input.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,10 @@ class WindowViewer {
 public:
     WindowViewer();
     ~WindowViewer();
-    bool Open(const std::string& title, int width, int height, std::string& error);
+    // False, with the reason in `error`, when no window a user can see could be opened: no display, an X
+    // display that does not answer within `answerTimeout`, or only SDL's invisible drivers.
+    bool Open(const std::string& title, int width, int height, std::string& error,
+              std::chrono::milliseconds answerTimeout = std::chrono::seconds(3));
     // Feeds this frame's window events to the runtime's input; false once the window was closed.
     bool PumpEvents(Runtime& runtime);
     void Present(Runtime& runtime);

@@ -14,71 +14,14 @@
 #include "engine/data/ContentRoot.h"
 #include "engine/data/Json.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "tests/apps/city/CityAppFixture.h"
 
 namespace {
 
 using city::CityApp;
-using city::CityOptions;
-
-struct AppRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-    city::CitySummary summary;
-};
-
-class CityAppTest : public ::testing::Test {
-protected:
-    CityAppTest() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() / "city-app-tests" /
-                 (std::string(test->name()) + "." + std::to_string(getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    ~CityAppTest() override {
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
-
-    std::string Write(const std::string& relative, const std::string& text) const {
-        const auto path = folder / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-
-    // Runs the app with the arguments and a data folder of its own (a fresh one unless named).
-    AppRun Run(std::vector<std::string> args, const std::string& content = "", const std::string& data = "") {
-        args.push_back("--data-dir");
-        args.push_back((folder / (data.empty() ? "data" + std::to_string(runs++) : data)).string());
-        AppRun run;
-        std::string error;
-        auto options = CityOptions::Parse(args, error);
-        EXPECT_TRUE(options) << error;
-        if (!options)
-            return run;
-        options->contentRoot = content;
-        char* out = nullptr;
-        char* err = nullptr;
-        size_t outSize = 0, errSize = 0;
-        std::FILE* outStream = open_memstream(&out, &outSize);
-        std::FILE* errStream = open_memstream(&err, &errSize);
-        CityApp app(*options);
-        run.status = app.Run(outStream, errStream);
-        std::fclose(outStream);
-        std::fclose(errStream);
-        run.out.assign(out, outSize);
-        run.err.assign(err, errSize);
-        std::free(out);
-        std::free(err);
-        run.summary = app.summary();
-        return run;
-    }
-
-    std::filesystem::path folder;
-    int runs = 0;
-};
+using city::test::AppRun;
+using city::test::PlayerStart;
+using CityAppTest = city::test::CityAppFixture;
 
 const char* kWalk = R"({"steps": [
     {"at": 0.5, "axes": {"VerticalJoystick": 1}},
@@ -86,19 +29,6 @@ const char* kWalk = R"({"steps": [
     {"at": 6, "press": ["Jump"]},
     {"at": 8, "release": ["RunFast"], "axes": {"VerticalJoystick": 0, "HorizontalLook": 1}},
     {"at": 9, "axes": {"HorizontalLook": 0}}]})";
-
-// Where the game scene's player starts.
-engine::Vector3 PlayerStart() {
-    std::ifstream in(engine::ContentRoot() / "Scenes" / "SmallCity (Simple).json");
-    const auto scene = engine::Json::parse(in);
-    for (const auto& o : scene["objects"])
-        if (o["name"] == "PlayerInitPosition") {
-            const auto& p = o["transform"]["position"];
-            return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
-        }
-    ADD_FAILURE() << "no PlayerInitPosition";
-    return engine::Vector3::zero;
-}
 
 TEST_F(CityAppTest, BootsIntoTheGameSceneWhereThePlayerWalksForwardOnTheGround) {
     // Forward on the stick from half a second into the game scene: the camera looks north.

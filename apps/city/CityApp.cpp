@@ -8,10 +8,12 @@
 #include <memory>
 #include <thread>
 
+#include "apps/city/CityHelp.h"
 #include "apps/city/InputScript.h"
 #include "apps/city/PlayerActivity.h"
 #include "apps/city/ProgressBar.h"
 #include "apps/city/ScriptedInput.h"
+#include "apps/city/WritablePath.h"
 #include "engine/core/Engine.h"
 #include "engine/data/ContentLibrary.h"
 #include "engine/data/ContentRoot.h"
@@ -154,6 +156,12 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
         std::fprintf(err, "city: cannot write the log file '%s'\n", options_.logFile.c_str());
         return 2;
     }
+    // A screenshot that cannot be written fails now, not after the run.
+    if (std::string reason; !options_.screenshot.empty() && !CanWriteFile(options_.screenshot, reason)) {
+        std::fprintf(err, "city: cannot write the screenshot '%s': %s\n", options_.screenshot.c_str(),
+                     reason.c_str());
+        return 2;
+    }
 
     engine::Runtime runtime;
     runtime.MakeCurrent();
@@ -218,16 +226,6 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
     } storeReset;
     engine::CommitPreferencesWithFrames(runtime);
 
-    engine::Application::SetProductName("city");
-    // A headless run is a simulation: the same every time, so it is online unless told otherwise.
-    if (options_.offline) {
-        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    } else if (!options_.window) {
-        engine::Application::SetInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    }
-    engine::Random::InitState(options_.seed);
-
     std::unique_ptr<engine::WindowViewer> viewer;
     if (options_.window) {
         viewer = std::make_unique<engine::WindowViewer>();
@@ -237,10 +235,24 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
             engine::TouchControlSystem::Of(runtime).mouseAsFinger = true;
             engine::Application::SetUrlOpener([](const std::string& url) { engine::OpenUrlWithSystem(url); });
         } else {
-            std::fprintf(err, "city: no window (%s); running headless\n", error.c_str());
+            // Nobody could press the menu's Play, so the headless run starts the game itself.
+            std::fprintf(err, "city: no window (%s); running headless from the menu's start (--menu-start)\n",
+                         error.c_str());
             viewer.reset();
+            options_.window = false;
+            options_.menuStart = true;
         }
     }
+
+    engine::Application::SetProductName("city");
+    // A headless run is a simulation: the same every time, so it is online unless told otherwise.
+    if (options_.offline) {
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    } else if (!options_.window) {
+        engine::Application::SetInternetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+    engine::Random::InitState(options_.seed);
 
     ProgressBar progress(out, isatty(fileno(out)) != 0);
     const int sceneLoadedToken = engine::SceneManager::sceneLoaded().Add(
@@ -340,6 +352,8 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
                 break;
         }
     }
+    if (!viewer && !options_.menuStart && engine::SceneManager::GetActiveScene().name() == MenuScene)
+        std::fprintf(err, "city: the run ended in the menu, where nothing pressed Play (add --menu-start)\n");
     if (shooting && !shot) {
         std::fprintf(err,
                      "city: the game scene was %s, so no screenshot was taken (is --menu-start missing?)\n",
@@ -388,6 +402,12 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
 int RunCity(const std::vector<std::string>& args) {
     try {
         std::string error;
+        for (const std::string& arg : args) {
+            if (arg == "--help" || arg == "-h") {
+                std::fputs(CityHelpText().c_str(), stdout);
+                return 0;
+            }
+        }
         auto options = CityOptions::Parse(args, error);
         if (!options) {
             std::fprintf(stderr, "city: %s\n%s", error.c_str(), CityOptions::Usage());

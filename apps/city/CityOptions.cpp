@@ -1,8 +1,10 @@
 #include "apps/city/CityOptions.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace city {
 namespace {
@@ -20,13 +22,44 @@ bool ReadWhole(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+bool EndsWithPng(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (name.size() <= 4)
+        return false;
+    std::string extension = name.substr(name.size() - 4);
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".png";
+}
+
 }  // namespace
+
+const std::vector<CityOptions::Flag>& CityOptions::Flags() {
+    static const std::vector<Flag> flags = {
+        {"--seconds", "N",
+         "run N seconds of game time (default 60; a window runs until closed unless given)"},
+        {"--frames", "N", "run N frames instead"},
+        {"--input", "FILE", "play an input script of logical buttons and axes (examples/*.json)"},
+        {"--menu-start", "", "press the menu's start at once (a headless run needs it to reach the city)"},
+        {"--seed", "N", "seed of the game's random generator (default 1)"},
+        {"--data-dir", "DIR", "keep the preference store in DIR/prefs.sqlite3 (default ~/.local/share/city)"},
+        {"--offline", "", "the device has no network (the splash then shows its network popup and stays)"},
+        {"--log", "FILE", "write every log line to FILE (warnings and errors always go to standard error)"},
+        {"--window", "", "show the game in a window; without a display that answers it runs headless"},
+        {"--screenshot", "FILE.png", "write what the camera sees at --at as a PNG and stop (no window)"},
+        {"--at", "SECONDS", "the screenshot's time, in game seconds since the city started"},
+        {"--size", "WxH", "the screenshot's and window's size in pixels (default 1280x720)"},
+        {"--help", "", "print this help and stop"},
+    };
+    return flags;
+}
 
 const char* CityOptions::Usage() {
     return "usage: city [--seconds N | --frames N] [--input FILE] [--menu-start] [--seed N] [--data-dir "
            "DIR]\n"
            "            [--offline] [--log FILE] [--window] [--screenshot FILE.png --at SECONDS [--size "
-           "WxH]]\n";
+           "WxH]]\n"
+           "       city --help\n";
 }
 
 std::optional<CityOptions> CityOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -81,9 +114,15 @@ std::optional<CityOptions> CityOptions::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
         } else if (flag == "--window") {
             o.window = true;
+        } else if (flag == "--help" || flag == "-h") {
+            o.help = true;
         } else if (flag == "--screenshot") {
             if (!value(o.screenshot))
                 return std::nullopt;
+            if (!EndsWithPng(o.screenshot)) {
+                error = "--screenshot writes PNG images: name the file FILE.png, not '" + o.screenshot + "'";
+                return std::nullopt;
+            }
         } else if (flag == "--at") {
             if (!value(text))
                 return std::nullopt;

@@ -25,10 +25,18 @@ struct CityOptions {
     bool screenshotAtGiven = false;
     int width = 1280;
     int height = 720;
+    bool help = false;
     // Not a flag: tests point the app at a content folder of their own (empty: CITY_CONTENT or the
     // repository's content folder).
     std::string contentRoot;
 
+    // A flag as the help lists it: its name, its value's placeholder (empty for a switch), what it does.
+    struct Flag {
+        const char* name;
+        const char* value;
+        const char* meaning;
+    };
+    static const std::vector<Flag>& Flags();
     static const char* Usage();
     // Nothing, with `error` naming the flag, for a command line that cannot run.
     static std::optional<CityOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -75,9 +75,14 @@ const std::vector<std::string>& LogicalButtonNames() {
     return names;
 }
 
-bool IsLogicalAxis(const std::string& name) {
+const std::vector<std::string>& LogicalAxisNames() {
     static const std::vector<std::string> axes = {"HorizontalJoystick", "VerticalJoystick", "HorizontalLook",
                                                   "VerticalLook"};
+    return axes;
+}
+
+bool IsLogicalAxis(const std::string& name) {
+    const auto& axes = LogicalAxisNames();
     return std::find(axes.begin(), axes.end(), name) != axes.end();
 }
 

@@ -14,6 +14,7 @@ namespace city {
 
 const game::InputButton* FindLogicalButton(const std::string& name);
 const std::vector<std::string>& LogicalButtonNames();
+const std::vector<std::string>& LogicalAxisNames();
 bool IsLogicalAxis(const std::string& name);
 
 }  // namespace city

@@ -17,7 +17,9 @@ bool Keyboard(game::ControlMode mode) {
     return mode == game::ControlMode::Keyboard;
 }
 
-const char* ModeName(game::ControlMode mode) {
+}  // namespace
+
+const char* ControlModeName(game::ControlMode mode) {
     switch (mode) {
         case game::ControlMode::Keyboard:
             return "keyboard";
@@ -28,8 +30,6 @@ const char* ModeName(game::ControlMode mode) {
     }
     return "touch";
 }
-
-}  // namespace
 
 ScriptedInput::ScriptedInput(game::ControlMode mode, engine::InputSettings settings,
                              engine::TouchKeyBindings bindings)
@@ -98,7 +98,7 @@ bool ScriptedInput::Load(InputScript script, const std::string& source, std::str
             for (const auto& name : *list) {
                 if (ButtonKey(name) == KeyCode::None) {
                     error = where + ": the logical button '" + name + "' has no key in the " +
-                            ModeName(mode_) + " control mode";
+                            ControlModeName(mode_) + " control mode";
                     return false;
                 }
             }
@@ -106,8 +106,8 @@ bool ScriptedInput::Load(InputScript script, const std::string& source, std::str
         for (const auto& [name, value] : step.axes) {
             const AxisKeys keys = Axis(name);
             if (!keys.mouse && (keys.negative == KeyCode::None || keys.positive == KeyCode::None)) {
-                error = where + ": the logical axis '" + name + "' has no keys in the " + ModeName(mode_) +
-                        " control mode";
+                error = where + ": the logical axis '" + name + "' has no keys in the " +
+                        ControlModeName(mode_) + " control mode";
                 return false;
             }
         }

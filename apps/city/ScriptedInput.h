@@ -24,6 +24,9 @@ class InputSystem;
 
 namespace city {
 
+// "keyboard", "touch" or "simple", as messages name the control modes.
+const char* ControlModeName(game::ControlMode mode);
+
 class ScriptedInput {
 public:
     struct AxisKeys {
@@ -37,6 +40,7 @@ public:
 
     ScriptedInput(game::ControlMode mode, engine::InputSettings settings, engine::TouchKeyBindings bindings);
 
+    game::ControlMode mode() const { return mode_; }
     // The key holding a logical button; None when nothing holds it in this mode.
     engine::KeyCode ButtonKey(const std::string& name) const;
     AxisKeys Axis(const std::string& name) const;

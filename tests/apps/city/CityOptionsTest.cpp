@@ -33,9 +33,10 @@ TEST(CityOptions, FlagsSetTheRun) {
     EXPECT_EQ(defaults->width, 1280);
     EXPECT_EQ(defaults->height, 720);
 
-    auto shot = CityOptions::Parse({"--screenshot", "city.png", "--at", "5.5", "--seconds", "90"}, error);
+    auto shot =
+        CityOptions::Parse({"--screenshot", "shots/City.PNG", "--at", "5.5", "--seconds", "90"}, error);
     ASSERT_TRUE(shot) << error;
-    EXPECT_EQ(shot->screenshot, "city.png");
+    EXPECT_EQ(shot->screenshot, "shots/City.PNG");
     EXPECT_DOUBLE_EQ(shot->screenshotAt, 5.5);
     EXPECT_DOUBLE_EQ(shot->seconds, 90.0);
 }
@@ -55,6 +56,10 @@ TEST(CityOptions, ALineThatCannotRunNamesTheFlag) {
         {{"--screenshot", "a.png"}, "--screenshot needs --at SECONDS"},
         {{"--screenshot", "a.png", "--at", "1", "--window"},
          "--screenshot runs without a window; leave out --window"},
+        {{"--screenshot", "city.jpg", "--at", "1"},
+         "--screenshot writes PNG images: name the file FILE.png, not 'city.jpg'"},
+        {{"--screenshot", "shots/png", "--at", "1"},
+         "--screenshot writes PNG images: name the file FILE.png, not 'shots/png'"},
         {{"--speed", "2"}, "unknown argument '--speed'"},
     };
     for (const auto& [args, message] : cases) {

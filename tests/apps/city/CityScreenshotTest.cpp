@@ -6,10 +6,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "apps/city/CityApp.h"
+#include "apps/city/WritablePath.h"
 #include "engine/viewer/PngFile.h"
+#include "tests/apps/city/CityAppFixture.h"
 
 namespace {
 
@@ -61,6 +64,39 @@ TEST(CityScreenshot, TheCityAtFiveSecondsShowsSkyGroundAndBuildings) {
     EXPECT_GT(sky.DistanceTo(building), 60);
     EXPECT_GT(ground.DistanceTo(building), 30);
     std::filesystem::remove_all(folder);
+}
+
+using ScreenshotPathTest = city::test::CityAppFixture;
+
+TEST_F(ScreenshotPathTest, AScreenshotThatCannotBeWrittenIsRefusedBeforeTheRun) {
+    Write("a-file", "x");
+    std::filesystem::create_directories(folder / "shot.png");
+    const std::string missing = (folder / "missing").string();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {missing + "/city.png", "the folder '" + missing + "' does not exist"},
+        {(folder / "a-file" / "city.png").string(), "'" + (folder / "a-file").string() + "' is not a folder"},
+        {(folder / "shot.png").string(), "it is a folder"},
+        {"/proc/city.png", "the folder '/proc' takes no new files"},
+    };
+    for (const auto& [path, reason] : cases) {
+        const city::test::AppRun run = Run({"--menu-start", "--screenshot", path, "--at", "5"});
+        EXPECT_EQ(run.status, 2) << path;
+        EXPECT_EQ(run.err, "city: cannot write the screenshot '" + path + "': " + reason + "\n");
+        EXPECT_EQ(run.summary.frames, 0) << path;
+    }
+}
+
+TEST_F(ScreenshotPathTest, TheCheckLeavesNoFileBehindAndKeepsAnExistingOne) {
+    std::string error;
+    const auto fresh = folder / "fresh.png";
+    EXPECT_TRUE(city::CanWriteFile(fresh.string(), error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+    const std::string kept = Write("kept.png", "old picture");
+    EXPECT_TRUE(city::CanWriteFile(kept, error)) << error;
+    std::ifstream in(kept);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old picture");
+    // A bare name is written in the working folder.
+    EXPECT_TRUE(city::CanWriteFile("city-check-" + std::to_string(getpid()) + ".png", error)) << error;
 }
 
 }  // namespace

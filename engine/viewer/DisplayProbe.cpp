@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -95,46 +96,51 @@ private:
     int fd_;
 };
 
-enum class Connect { Done, Failed, TimedOut };
+// How a server met the probe, and the system's words for a failure (empty when it timed out).
+struct Attempt {
+    enum Outcome { Answered, Silent, Closed, Unreachable } outcome;
+    std::string detail;
+};
 
-Connect ConnectBy(int fd, const sockaddr* address, socklen_t length, Clock::time_point deadline,
-                  std::string& reason) {
-    if (connect(fd, address, length) == 0)
-        return Connect::Done;
-    if (errno != EINPROGRESS && errno != EAGAIN) {
-        reason = std::strerror(errno);
-        return Connect::Failed;
+// Connects, sends the X connection setup with no authorization (byte order, protocol 11.0, empty name and
+// data) and waits for the first byte of the reply.
+Attempt Probe(int fd, const sockaddr* address, socklen_t length, Clock::time_point deadline) {
+    if (connect(fd, address, length) != 0) {
+        if (errno != EINPROGRESS && errno != EAGAIN)
+            return {Attempt::Unreachable, std::strerror(errno)};
+        if (!WaitFor(fd, POLLOUT, deadline))
+            return {Attempt::Unreachable, ""};
+        int error = 0;
+        socklen_t size = sizeof error;
+        getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size);
+        if (error != 0)
+            return {Attempt::Unreachable, std::strerror(error)};
     }
-    if (!WaitFor(fd, POLLOUT, deadline))
-        return Connect::TimedOut;
-    int error = 0;
-    socklen_t size = sizeof error;
-    getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size);
-    if (error != 0) {
-        reason = std::strerror(error);
-        return Connect::Failed;
-    }
-    return Connect::Done;
-}
-
-// The X connection setup with no authorization: byte order, protocol 11.0, empty name and data.
-bool AskAndWait(int fd, Clock::time_point deadline, std::string& reason) {
     const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    if (send(fd, setup, sizeof setup, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof setup)) {
-        reason = std::string("cannot be written to: ") + std::strerror(errno);
-        return false;
-    }
-    if (!WaitFor(fd, POLLIN, deadline)) {
-        reason = "does not answer";
-        return false;
-    }
+    if (send(fd, setup, sizeof setup, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof setup))
+        return {Attempt::Closed, std::strerror(errno)};
+    if (!WaitFor(fd, POLLIN, deadline))
+        return {Attempt::Silent, ""};
     unsigned char reply = 0;
     const ssize_t got = recv(fd, &reply, 1, 0);
-    if (got <= 0) {
-        reason = got == 0 ? "closed the connection without answering" : std::strerror(errno);
-        return false;
+    if (got <= 0)
+        return {Attempt::Closed, got == 0 ? "" : std::strerror(errno)};
+    return {Attempt::Answered, ""};
+}
+
+std::string Describe(const Attempt& attempt, const std::string& waited) {
+    const std::string detail = attempt.detail.empty() ? "" : ": " + attempt.detail;
+    switch (attempt.outcome) {
+        case Attempt::Answered:
+            return "answers";
+        case Attempt::Silent:
+            return "does not answer" + waited;
+        case Attempt::Closed:
+            return "closed the connection without answering" + detail;
+        case Attempt::Unreachable:
+            return "cannot be reached" + (attempt.detail.empty() ? waited : detail);
     }
-    return true;
+    return "";
 }
 
 }  // namespace
@@ -148,42 +154,23 @@ bool XDisplayAnswers(const std::string& display, std::chrono::milliseconds timeo
     const Clock::time_point deadline = Clock::now() + timeout;
     char waited[48];
     std::snprintf(waited, sizeof waited, " within %.1f s", static_cast<double>(timeout.count()) / 1000.0);
-    const std::string name = "the X display '" + display + "'";
-    std::string reason = "cannot be reached";
-
-    const auto probe = [&](int fd, const sockaddr* sa, socklen_t length) {
-        switch (ConnectBy(fd, sa, length, deadline, reason)) {
-            case Connect::Done:
-                if (AskAndWait(fd, deadline, reason))
-                    return true;
-                if (reason == "does not answer")
-                    reason += waited;
-                return false;
-            case Connect::TimedOut:
-                reason = std::string("cannot be reached") + waited;
-                return false;
-            case Connect::Failed:
-                reason = "cannot be reached: " + reason;
-                return false;
-        }
-        return false;
-    };
+    Attempt last{Attempt::Unreachable, "no address to try"};
 
     for (const std::string& path : address->socketPaths) {
         sockaddr_un sa{};
         sa.sun_family = AF_UNIX;
-        const bool abstract = path.front() == '@';
         if (path.size() >= sizeof sa.sun_path)
             continue;
         std::memcpy(sa.sun_path, path.data(), path.size());
-        if (abstract)
-            sa.sun_path[0] = '\0';
+        if (path.front() == '@')
+            sa.sun_path[0] = '\0';  // an abstract socket name
         const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size());
         Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-        if (socket.fd() >= 0 && probe(socket.fd(), reinterpret_cast<const sockaddr*>(&sa), length))
-            return true;
-        // A local server that was reached but did not answer is stale: do not try its other socket.
-        if (reason.rfind("cannot be reached", 0) != 0 || RemainingMs(deadline) == 0)
+        if (socket.fd() < 0)
+            continue;
+        last = Probe(socket.fd(), reinterpret_cast<const sockaddr*>(&sa), length, deadline);
+        // A server that was reached and did not answer is stale: its other socket is the same server.
+        if (last.outcome != Attempt::Unreachable || RemainingMs(deadline) == 0)
             break;
     }
     if (!address->host.empty()) {
@@ -193,20 +180,24 @@ bool XDisplayAnswers(const std::string& display, std::chrono::milliseconds timeo
         const int lookup =
             getaddrinfo(address->host.c_str(), std::to_string(address->port).c_str(), &hints, &found);
         if (lookup != 0) {
-            error = name + " names a host that cannot be found: " + gai_strerror(lookup);
+            error =
+                "the X display '" + display + "' names a host that cannot be found: " + gai_strerror(lookup);
             return false;
         }
-        bool answered = false;
-        for (addrinfo* a = found; a && !answered && RemainingMs(deadline) > 0; a = a->ai_next) {
+        for (addrinfo* a = found; a && RemainingMs(deadline) > 0; a = a->ai_next) {
             Socket socket(
                 ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol));
-            answered = socket.fd() >= 0 && probe(socket.fd(), a->ai_addr, a->ai_addrlen);
+            if (socket.fd() < 0)
+                continue;
+            last = Probe(socket.fd(), a->ai_addr, a->ai_addrlen, deadline);
+            if (last.outcome != Attempt::Unreachable)
+                break;
         }
         freeaddrinfo(found);
-        if (answered)
-            return true;
     }
-    error = name + " " + reason;
+    if (last.outcome == Attempt::Answered)
+        return true;
+    error = "the X display '" + display + "' " + Describe(last, waited);
     return false;
 }
 

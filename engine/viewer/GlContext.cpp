@@ -123,8 +123,18 @@ public:
     bool Init(const std::string& title, int width, int height, std::chrono::milliseconds answerTimeout,
               std::string& error) {
         DRIVER_ALLOCATIONS_NOT_LEAKS;
+        const auto set = [](const char* name) {
+            const char* value = std::getenv(name);
+            return value && *value ? value : nullptr;
+        };
+        // Without a display SDL would try its drivers one by one, with messages of their own, and settle on
+        // an invisible one (SDL_VIDEODRIVER still picks a driver such as the console's).
+        if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+            error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+            return false;
+        }
         // SDL tries X first when DISPLAY is set; a server that never answers would block it for good.
-        if (const char* display = std::getenv("DISPLAY"); display && *display) {
+        if (const char* display = set("DISPLAY")) {
             std::string reason;
             if (!XDisplayAnswers(display, answerTimeout, reason)) {
                 error = "no display: " + reason;
@@ -136,7 +146,7 @@ public:
             return false;
         }
         initialised_ = true;
-        // Without a display SDL falls back to drivers whose windows nobody sees.
+        // Where no display works (a stale WAYLAND_DISPLAY) SDL settles on drivers whose windows nobody sees.
         const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
         if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev") {
             error = "no display: SDL found only its invisible '" + driver + "' video driver";

@@ -1,5 +1,6 @@
-// `--window` where nobody could see a window: no display at all, or an X display that accepts a
-// connection and never answers. The run says so, goes on headless from the menu's start and ends.
+// `--window` where nobody could see a window: no display at all, an X display that accepts a connection
+// and never answers, a Wayland display that is gone. The run says so, goes on headless from the menu's
+// start and ends.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -41,26 +42,45 @@ private:
 using CityWindowTest = city::test::CityAppFixture;
 
 TEST_F(CityWindowTest, WithoutADisplayItRunsHeadlessIntoTheCityForItsDefaultLength) {
-    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+        driver("SDL_VIDEODRIVER", nullptr);
     const AppRun run = Run({"--window"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("city: no window (no display"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("running headless from the menu's start (--menu-start)"), std::string::npos)
-        << run.err;
+    EXPECT_EQ(
+        run.err,
+        "city: no window (no display: neither DISPLAY nor WAYLAND_DISPLAY is set); running headless from "
+        "the menu's start (--menu-start)\n");
     EXPECT_EQ(run.summary.scene, city::CityApp::GameScene);
     EXPECT_NEAR(run.summary.gameSeconds, 60.0, 0.03);
 }
 
-TEST_F(CityWindowTest, AnXDisplayThatNeverAnswersIsGivenUpAfterAFewSeconds) {
+TEST_F(CityWindowTest, AStaleDisplayIsGivenUpAndTheRunGoesOnHeadless) {
     FakeXServer stale(FakeXServer::Mode::Silent);
-    ScopedEnv display("DISPLAY", stale.Display().c_str()), wayland("WAYLAND_DISPLAY", nullptr);
-    const AppRun run = Run({"--window", "--frames", "5"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("city: no window (no display: the X display '" + stale.Display() +
-                           "' does not answer within 3.0 s); running headless"),
-              std::string::npos)
-        << run.err;
-    EXPECT_EQ(run.summary.frames, 5);
+    const std::string runtimeDir = folder.string();
+    const std::string quietXDisplay = stale.Display();
+    struct Case {
+        const char* x;
+        const char* wayland;
+        std::string reason;  // after "no display: "; SDL's own words for the Wayland case
+    };
+    const std::vector<Case> cases = {
+        // Accepts the connection and never answers: given up after the timeout.
+        {quietXDisplay.c_str(), nullptr,
+         "the X display '" + quietXDisplay + "' does not answer within 3.0 s"},
+        // No such Wayland socket: SDL finds nothing to show a window on but its invisible drivers.
+        {nullptr, "city-test-no-such-socket", ""},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv display("DISPLAY", c.x), wayland("WAYLAND_DISPLAY", c.wayland),
+            driver("SDL_VIDEODRIVER", nullptr), runtime("XDG_RUNTIME_DIR", runtimeDir.c_str());
+        const AppRun run = Run({"--window", "--frames", "5"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.rfind("city: no window (no display: " + c.reason, 0), 0u) << run.err;
+        EXPECT_NE(run.err.find("); running headless from the menu's start (--menu-start)\n"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.summary.frames, 5);
+    }
 }
 
 }  // namespace

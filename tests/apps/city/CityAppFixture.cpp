@@ -12,8 +12,7 @@
 namespace city::test {
 
 engine::Vector3 PlayerStart() {
-    std::ifstream in(std::filesystem::path(std::getenv("CITY_CONTENT")) / "Scenes" /
-                     "SmallCity (Simple).json");
+    std::ifstream in(engine::ContentRoot() / "Scenes" / "SmallCity (Simple).json");
     const auto scene = engine::Json::parse(in);
     for (const auto& o : scene["objects"])
         if (o["name"] == "PlayerInitPosition") {

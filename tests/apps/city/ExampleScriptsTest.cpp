@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
 
+#include "engine/data/ContentRoot.h"
 #include "tests/apps/city/CityAppFixture.h"
 
 namespace {
@@ -18,7 +18,7 @@ using city::test::AppRun;
 using engine::Vector3;
 
 std::filesystem::path ExamplesFolder() {
-    return std::filesystem::path(std::getenv("CITY_CONTENT")).parent_path() / "examples";
+    return (engine::ContentRoot() / ".." / "examples").lexically_normal();
 }
 
 float Flat(const Vector3& a, const Vector3& b) {

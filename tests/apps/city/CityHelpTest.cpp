@@ -45,12 +45,12 @@ TEST(CityHelp, ListsTheLogicalButtonsAndAxesWithTheirKeys) {
     for (const std::string& name : city::LogicalAxisNames())
         EXPECT_FALSE(LineOf(help, name).empty()) << name;
     // The keys of content/Input/TouchKeys.json (the game's control mode is touch) in the column after the
-    // names; "-" for a button that no key holds.
+    // names ("-" for a button that no key holds).
     const std::vector<std::pair<std::string, std::string>> keys = {
         {"Jump", "Space"},
         {"Attack", "Mouse0"},
         {"Vehicle", "F"},
-        {"SwitchCamera", "-"},
+        {"SwitchCamera", "Tab"},
         {"HorizontalJoystick", "A / D"},
         {"VerticalLook", "DownArrow / UpArrow"},
     };

@@ -12,10 +12,18 @@ if(WARNINGS_AS_ERRORS)
 endif()
 target_include_directories(project_options INTERFACE "${PROJECT_SOURCE_DIR}")
 
-if(SANITIZE)
+if(SANITIZE OR FUZZ)
     set(sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_compile_options(project_options INTERFACE ${sanitize_flags})
     target_link_options(project_options INTERFACE ${sanitize_flags})
+endif()
+# The fuzz build: every library carries libFuzzer's coverage, so that the fuzzer sees which paths of the
+# readers an input reached; the fuzzer program itself links libFuzzer (fuzz/CMakeLists.txt).
+if(FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "FUZZ needs clang (CXX=clang++): libFuzzer is part of clang")
+    endif()
+    target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 # Line tables only by default: stack traces and sanitizer reports keep file and line, and the two build

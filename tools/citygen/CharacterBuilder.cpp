@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/ContentLibrary.h"
 #include "engine/data/DataWriter.h"
@@ -83,6 +84,7 @@
 #include "game/vehicles/drivers/MechDriver.h"
 #include "game/vehicles/drivers/SkateboardDriver.h"
 #include "game/vehicles/drivers/TankDriver.h"
+#include "tools/lookgen/Outfits.h"
 
 namespace citygen {
 
@@ -584,16 +586,17 @@ void CharacterBuilder::AddPickUpTexts(GameObject* root, game::ItemsCollector* co
     collector->armorTextEffect = text("ArmorText", 0, {0.5f, 0.7f, 1, 1});
 }
 
-// The body model: one capsule over the whole figure, bound to the hips, standing on the feet like the
-// body's collider (the built-in capsule is 2 m by 1 m, centred on its origin).
-GameObject* CharacterBuilder::AddModel(GameObject* root, int layer) {
-    GameObject* model = Child(root, "Model", layer);
-    model->transform()->SetLocalPosition({0, CapsuleHeight / 2, 0});
-    model->transform()->SetLocalScale({2 * CapsuleRadius, CapsuleHeight / 2, 2 * CapsuleRadius});
-    auto* skin = model->AddComponent<engine::SkinnedMeshRenderer>();
-    skin->SetSharedMesh(library_.Builtin<engine::Mesh>("Capsule"));
-    skin->SetRootBone(root->transform()->Find("Armature/Hips"));
-    return model;
+// The body: the human figure over the rig's bones in the outfit's colours (tools/lookgen, docs/looks.md).
+GameObject* CharacterBuilder::AddModel(GameObject* root, const std::string& outfitName) {
+    std::string error = "there is no outfit '" + outfitName + "'";
+    const lookgen::Outfit* outfit = lookgen::FindOutfit(outfitName);
+    if (outfit) {
+        error.clear();
+        if (GameObject* model = lookgen::DressFigure(root, *outfit, library_, error))
+            return model;
+    }
+    engine::Debug::LogError("Character '" + root->name() + "' has no body: " + error + ".");
+    return Child(root, "Model", root->layer());
 }
 
 // Fire, acid and electricity on the body, each an effect group under "Effects".
@@ -637,7 +640,7 @@ GameObject* CharacterBuilder::BuildPlayer(const PlayerLook& look) {
     root->AddComponent<game::Resetor>();
     AttachGuns(root);
 
-    GameObject* model = AddModel(root, Layers::Player);
+    GameObject* model = AddModel(root, look.name);
     auto* colours = root->AddComponent<game::PlayerColorManager>();
     colours->_renderer = model->GetComponent<engine::SkinnedMeshRenderer>();
     const std::string name = look.name;
@@ -658,9 +661,7 @@ GameObject* CharacterBuilder::BuildPedestrian() {
     root->AddComponent<game::ShotController>();
     root->AddComponent<game::CharacterModesHandler>();
     root->AddComponent<game::Resetor>();
-    GameObject* model = AddModel(root, Layers::Enemy);
-    model->GetComponent<engine::SkinnedMeshRenderer>()->SetSharedMaterial(
-        Asset<engine::Material>(library_, "Materials/Characters/Pedestrian"));
+    GameObject* model = AddModel(root, "Pedestrian");
     AddFireEffects(root, model);
     auto* emitter = root->AddComponent<game::SkeletonEmitter>();
     emitter->fireParent = root->transform()->Find("Armature/Hips/Spine/Chest");

@@ -6,9 +6,9 @@
 //     (limb bodies, colliders and joints under "Armature"), health with armor and energy, one driver per
 //     vehicle kind, melee with its attack zone, the gun module with every gun in the right hand, the
 //     grenade thrower, glide, climb and rope, the inventory and item collector, the wardrobe, the colour
-//     manager with two colours, the fire and acid effects, and the floating texts of what is picked up. The
-//     Hero has the laser eyes; both have the magic shield with its three abilities and the magic attack; the
-//     Heroine flies on wings.
+//     manager with two colours (over the figure's clothes), the fire and acid effects, and the floating texts
+//     of what is picked up. The Hero has the laser eyes; both have the magic shield with its three abilities
+//     and the magic attack; the Heroine flies on wings.
 //   - "Pedestrian", an NPC human (tagged "Enemy", layer Enemy): the same motor, ragdoll, hit handler,
 //     fighter, gun module and the street drivers.
 // The rig faces +z with its feet at the root; the hips bone's forward points out of the belly. Masses are a
@@ -92,7 +92,7 @@ private:
     void AddFlight(engine::GameObject* root);
     void AttachGuns(engine::GameObject* root);
     void AddPickUpTexts(engine::GameObject* root, game::ItemsCollector* collector);
-    engine::GameObject* AddModel(engine::GameObject* root, int layer);
+    engine::GameObject* AddModel(engine::GameObject* root, const std::string& outfitName);
     void AddFireEffects(engine::GameObject* root, engine::GameObject* model);
     void Keep(const std::string& name, engine::GameObject* root);
 

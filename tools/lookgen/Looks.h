@@ -1,6 +1,7 @@
-// Looks: every look template the generator writes: the cars (sedan, taxi, police car and the sedan's wreck),
-// the pick-ups (health, armor, money, ammunition, a gun) and the markers. Each is written to
-// "Templates/Looks/<name>.json".
+// Looks: every look template the generator writes, by its name below "Templates/Looks/": the cars
+// (Vehicles/Sedan, Taxi, PoliceCar, SedanWreck, Bus, Ambulance, FireTruck, GarbageTruck), the other
+// vehicles (Vehicles/Motorbike, Bicycle, Skateboard, Gyroboard, Helicopter, Airplane, Tank, Mech), the
+// pick-ups (Pickups/Health, Armor, Money, Ammo, Gun) and the marker (Markers/Marker).
 #pragma once
 
 #include <string>
@@ -11,7 +12,12 @@
 
 namespace lookgen {
 
-// (template name below Looks/, root) pairs.
-std::vector<std::pair<std::string, LookNode>> Looks();
+using NamedLook = std::pair<std::string, LookNode>;
+
+// The cars: each has the four wheel pivots and the two door pivots of BuildCarLook.
+std::vector<NamedLook> CarLooks();
+std::vector<NamedLook> OtherVehicleLooks();
+std::vector<NamedLook> PickupAndMarkerLooks();
+std::vector<NamedLook> Looks();
 
 }  // namespace lookgen

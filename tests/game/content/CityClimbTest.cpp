@@ -24,32 +24,14 @@
 #include "game/core/settings/SettingsManager.h"
 #include "game/player/modules/ClimbController.h"
 #include "game/player/motor/CharacterModesHandler.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/content/CityGameScene.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-class CityClimbTest : public test_support::EngineTest {
-protected:
-    static void SetUpTestSuite() { game::RegisterTypes(); }
-    CityClimbTest() {
-        PlayerPrefs::SetStore(&store);
-        ServiceLocator::Reset();
-        SceneManager::LoadScene("SmallCity (Simple)");
-        Step(0.02f, 2);
-        if (GameSettings* settings = SettingsManager::GameSettings())
-            settings->ControlMode = ControlMode::Touch;
-        TouchInput::SetKeyBindings(*TouchKeyBindings::Parse(
-            R"({"axes": {"VerticalJoystick": {"negative": "s", "positive": "w"}}})", "city climb bindings"));
-    }
-    ~CityClimbTest() override {
-        ServiceLocator::Reset();
-        PlayerPrefs::SetStore(nullptr);
-    }
-    PreferenceStore store;
-};
+class CityClimbTest : public contenttest::CityGameScene {};
 
 TEST_F(CityClimbTest, ThePlayerClimbsABuildingStandsOnItsRoofAndGlidesDownFromIt) {
     GameObject* player = GameObject::FindWithTag(Tags::Player);

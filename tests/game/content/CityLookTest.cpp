@@ -6,42 +6,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/touch/TouchInput.h"
-#include "game/GameTypes.h"
-#include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
-#include "game/core/settings/SettingsManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/content/CityGameScene.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-class CityLookTest : public test_support::EngineTest {
+class CityLookTest : public contenttest::CityGameScene {
 protected:
-    static void SetUpTestSuite() { game::RegisterTypes(); }
-    CityLookTest() {
-        PlayerPrefs::SetStore(&store);
-        ServiceLocator::Reset();
-        SceneManager::LoadScene("SmallCity (Simple)");
-        Step(0.02f, 2);
-        if (GameSettings* settings = SettingsManager::GameSettings())
-            settings->ControlMode = ControlMode::Touch;
-        TouchInput::SetKeyBindings(*TouchKeyBindings::Parse(
-            R"({"axes": {"VerticalJoystick": {"negative": "s", "positive": "w"}}})", "city look bindings"));
-    }
-    ~CityLookTest() override {
-        ServiceLocator::Reset();
-        PlayerPrefs::SetStore(nullptr);
-    }
-
-    // How far (degrees) the bone's rotation ranges over the seconds: the largest angle between two of
-    // its poses a frame apart from the first.
+    // How far (degrees) the bone turns away from where it was, at the most, over the seconds.
     float Swing(Transform* bone, float seconds) {
         const Quaternion first = bone->localRotation();
         float widest = 0.0f;
@@ -51,8 +27,6 @@ protected:
         }
         return widest;
     }
-
-    PreferenceStore store;
 };
 
 TEST_F(CityLookTest, ThePlayersFigureStandsStillAndSwingsItsLimbsWhenHeWalks) {

@@ -1,9 +1,11 @@
 // The look's content: the generator makes the same files every time and the shipped ones are current; the
 // human controller poses the figure in every state with clips that load and loop without a jump; the
-// figure mesh is skinned to the rig's bones; the car looks carry wheels and doors where the cars need them.
+// figure mesh is skinned to the rig's bones; the vehicle looks carry their wheels, doors, rotors, turret and
+// legs as pivots where the vehicles need them.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/anim/Anim.h"
@@ -108,26 +110,51 @@ const lookgen::LookNode* Find(const lookgen::LookNode& root, const std::string& 
     return node;
 }
 
+// The path names a part the game can turn: a pivot, unscaled, its shapes hanging below it.
+void ExpectPivot(const lookgen::LookNode& root, const std::string& path) {
+    const lookgen::LookNode* pivot = Find(root, path);
+    ASSERT_NE(pivot, nullptr) << path;
+    EXPECT_TRUE(pivot->shape.empty()) << path;
+    EXPECT_EQ(pivot->scale, engine::Vector3::one) << path;
+    EXPECT_FALSE(pivot->children.empty()) << path;
+}
+
 TEST(CarLooks, EveryCarHasTurningWheelsAndDoorsAsPivots) {
     int cars = 0;
-    for (const auto& [name, root] : lookgen::Looks()) {
-        if (name.rfind("Vehicles/", 0) != 0)
-            continue;
+    for (const auto& [name, root] : lookgen::CarLooks()) {
         ++cars;
         SCOPED_TRACE(name);
         for (const char* path : {"Wheels/FrontLeft", "Wheels/FrontRight", "Wheels/RearLeft",
-                                 "Wheels/RearRight", "LeftDoor", "RightDoor"}) {
-            const lookgen::LookNode* pivot = Find(root, path);
-            ASSERT_NE(pivot, nullptr) << path;
-            // The game turns the pivot; its shapes hang below it, so the pivot itself stays unscaled.
-            EXPECT_TRUE(pivot->shape.empty()) << path;
-            EXPECT_EQ(pivot->scale, engine::Vector3::one) << path;
-            EXPECT_FALSE(pivot->children.empty()) << path;
-        }
+                                 "Wheels/RearRight", "LeftDoor", "RightDoor"})
+            ExpectPivot(root, path);
         // The right side mirrors the left.
         EXPECT_EQ(Find(root, "Wheels/FrontRight")->position.x, -Find(root, "Wheels/FrontLeft")->position.x);
     }
-    EXPECT_EQ(cars, 4);
+    EXPECT_GE(cars, 4);
+}
+
+// The other vehicles' moving parts are where their drivers' code will look for them (docs/looks.md).
+TEST(VehicleLooks, EveryOtherKindHasItsMovingPartsAsPivots) {
+    const std::map<std::string, std::vector<std::string>> pivots = {
+        {"Vehicles/Motorbike", {"Wheels/Front", "Wheels/Rear", "Handlebar"}},
+        {"Vehicles/Bicycle", {"Wheels/Front", "Wheels/Rear", "Handlebar", "Crank"}},
+        {"Vehicles/Skateboard",
+         {"Wheels/FrontLeft", "Wheels/FrontRight", "Wheels/RearLeft", "Wheels/RearRight"}},
+        {"Vehicles/Gyroboard", {"Wheels/Left", "Wheels/Right"}},
+        {"Vehicles/Helicopter", {"Rotor", "TailRotor"}},
+        {"Vehicles/Airplane", {"Propeller", "Wheels/Left", "Wheels/Right", "Wheels/Tail"}},
+        {"Vehicles/Tank", {"Turret", "Wheels/L1", "Wheels/R5"}},
+        {"Vehicles/Mech", {"Body/LeftArm", "Body/RightArm", "LeftLeg/Knee", "RightLeg/Knee"}},
+    };
+    const auto looks = lookgen::OtherVehicleLooks();
+    EXPECT_EQ(looks.size(), pivots.size());
+    for (const auto& [name, root] : looks) {
+        SCOPED_TRACE(name);
+        const auto expected = pivots.find(name);
+        ASSERT_NE(expected, pivots.end());
+        for (const std::string& path : expected->second)
+            ExpectPivot(root, path);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+// The cars' looks: the sedan and its taxi, police and wreck variants over the sedan's wheels
+// (content/Templates/Vehicles/Sedan.json), and the bigger road vehicles, each in the frame its template
+// will have: the wheels' hubs where the wheel colliders' wheels sit.
+#include "tools/lookgen/CarLook.h"
+#include "tools/lookgen/Looks.h"
+#include "tools/lookgen/Parts.h"
+
+namespace lookgen {
+namespace {
+
+using engine::Vector3;
+
+CarLook Sedan(const std::string& name, const std::string& paint) {
+    CarLook look;
+    look.name = name;
+    look.paint = paint;
+    return look;
+}
+
+// A roof sign or light bar standing on a roof at `roof`, `z` along the car.
+LookNode TaxiSign(float roof, float z) {
+    LookNode sign = Pivot("TaxiSign", {0, roof + 0.08f, z});
+    sign.Add(Block("Sign", Vector3::zero, {0.55f, 0.16f, 0.22f}, "Yellow"));
+    sign.Add(Block("Band", Vector3::zero, {0.57f, 0.05f, 0.24f}, "Black"));
+    return sign;
+}
+
+LookNode LightBar(float roof, float z, float width = 1.1f) {
+    LookNode bar = Pivot("LightBar", {0, roof + 0.08f, z});
+    bar.Add(Block("Base", {0, -0.03f, 0}, {width, 0.05f, 0.26f}, "Black"));
+    bar.Add(Block("Red", {-width / 4, 0.04f, 0}, {width / 2 - 0.07f, 0.1f, 0.22f}, "SirenRed"));
+    bar.Add(Block("Blue", {width / 4, 0.04f, 0}, {width / 2 - 0.07f, 0.1f, 0.22f}, "SirenBlue"));
+    return bar;
+}
+
+// A band of colour along both flanks at the height, over the length.
+std::vector<LookNode> Stripes(float halfWidth, float y, float height, float length,
+                              const std::string& paint) {
+    std::vector<LookNode> parts;
+    for (float side : {-1.0f, 1.0f})
+        parts.push_back(Block(side < 0 ? "Stripe L" : "Stripe R", {side * (halfWidth + 0.005f), y, 0},
+                              {0.02f, height, length}, paint));
+    return parts;
+}
+
+// A box body behind the cabin (a truck's load, a van's back), flush with the sides.
+LookNode LoadBox(const std::string& name, float width, float bottom, float top, float front, float back,
+                 const std::string& paint) {
+    return Block(name, {0, (bottom + top) / 2, (front + back) / 2}, {width, top - bottom, front - back},
+                 paint);
+}
+
+}  // namespace
+
+std::vector<NamedLook> CarLooks() {
+    std::vector<NamedLook> looks;
+    auto car = [&](const CarLook& look) { looks.emplace_back("Vehicles/" + look.name, BuildCarLook(look)); };
+
+    car(Sedan("Sedan", "Blue"));
+    CarLook taxi = Sedan("Taxi", "Yellow");
+    taxi.extras.push_back(TaxiSign(0.72f, -0.3f));
+    car(taxi);
+    CarLook police = Sedan("PoliceCar", "White");
+    police.extras = Stripes(0.9f, -0.2f, 0.14f, 4.0f, "NavyBlue");
+    police.extras.push_back(LightBar(0.72f, -0.3f));
+    car(police);
+    CarLook wreck = Sedan("SedanWreck", "Charred");
+    wreck.wreck = true;
+    car(wreck);
+
+    // A city bus: long, tall, glass almost all along, the doors at the front.
+    CarLook bus;
+    bus.name = "Bus";
+    bus.paint = "Red";
+    bus.width = 2.5f;
+    bus.length = 11.0f;
+    bus.sill = -0.45f;
+    bus.belt = 0.85f;
+    bus.roof = 2.3f;
+    bus.cabinFront = 5.3f;
+    bus.cabinBack = -5.2f;
+    bus.frontLeftWheel = {-1.05f, -0.35f, 3.7f};
+    bus.rearLeftWheel = {-1.05f, -0.35f, -3.4f};
+    bus.wheelRadius = 0.5f;
+    bus.wheelWidth = 0.32f;
+    bus.extras = Stripes(1.25f, 0.95f, 0.12f, 10.6f, "White");
+    car(bus);
+
+    // An ambulance: a white van with a red band and a light bar over the windscreen.
+    CarLook ambulance;
+    ambulance.name = "Ambulance";
+    ambulance.width = 2.0f;
+    ambulance.length = 5.4f;
+    ambulance.belt = 0.35f;
+    ambulance.roof = 1.05f;
+    ambulance.cabinFront = 1.7f;
+    ambulance.cabinBack = 0.5f;
+    ambulance.frontLeftWheel = {-0.88f, -0.4f, 1.8f};
+    ambulance.rearLeftWheel = {-0.88f, -0.4f, -1.7f};
+    ambulance.wheelRadius = 0.38f;
+    ambulance.extras = {LoadBox("Box", 2.0f, -0.3f, 1.7f, 0.5f, -2.7f, "White")};
+    for (LookNode stripe : Stripes(1.0f, 0.55f, 0.2f, 3.15f, "HealthRed")) {
+        stripe.position.z = -1.1f;
+        ambulance.extras.push_back(stripe);
+    }
+    ambulance.extras.push_back(LightBar(1.05f, 1.05f, 1.3f));
+    car(ambulance);
+
+    // A fire truck: a red cab and body with a ladder on top.
+    CarLook fire;
+    fire.name = "FireTruck";
+    fire.paint = "Red";
+    fire.width = 2.4f;
+    fire.length = 8.0f;
+    fire.sill = -0.5f;
+    fire.belt = 0.6f;
+    fire.roof = 1.6f;
+    fire.cabinFront = 3.4f;
+    fire.cabinBack = 2.0f;
+    fire.frontLeftWheel = {-1.0f, -0.35f, 2.6f};
+    fire.rearLeftWheel = {-1.0f, -0.35f, -2.4f};
+    fire.wheelRadius = 0.5f;
+    fire.wheelWidth = 0.32f;
+    fire.extras = {LoadBox("Body", 2.4f, -0.4f, 1.3f, 2.0f, -4.0f, "Red"),
+                   Block("Ladder", {0, 1.45f, -1.0f}, {0.6f, 0.12f, 6.0f}, "Silver"),
+                   LightBar(1.6f, 2.7f, 1.6f)};
+    for (const LookNode& stripe : Stripes(1.2f, 0.2f, 0.12f, 7.8f, "White"))
+        fire.extras.push_back(stripe);
+    car(fire);
+
+    // A garbage truck: a white cab before a big green container.
+    CarLook garbage;
+    garbage.name = "GarbageTruck";
+    garbage.width = 2.4f;
+    garbage.length = 8.0f;
+    garbage.sill = -0.5f;
+    garbage.belt = 0.6f;
+    garbage.roof = 1.6f;
+    garbage.cabinFront = 3.4f;
+    garbage.cabinBack = 2.0f;
+    garbage.frontLeftWheel = {-1.0f, -0.35f, 2.6f};
+    garbage.rearLeftWheel = {-1.0f, -0.35f, -2.4f};
+    garbage.wheelRadius = 0.5f;
+    garbage.wheelWidth = 0.32f;
+    garbage.extras = {LoadBox("Container", 2.4f, -0.4f, 2.0f, 1.9f, -4.0f, "Green"),
+                      Block("Hopper", {0, 0.5f, -4.05f}, {2.2f, 1.6f, 0.3f}, "Grey")};
+    car(garbage);
+    return looks;
+}
+
+}  // namespace lookgen

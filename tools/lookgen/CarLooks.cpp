@@ -55,6 +55,13 @@ LookNode LoadBox(const std::string& name, float width, float bottom, float top, 
 std::vector<NamedLook> CarLooks() {
     std::vector<NamedLook> looks;
     auto car = [&](const CarLook& look) { looks.emplace_back("Vehicles/" + look.name, BuildCarLook(look)); };
+    // A kind and the burned-out wreck it leaves (its extras charred with it).
+    auto carAndWreck = [&](CarLook look) {
+        car(look);
+        look.wreck = true;
+        const std::string name = look.name + "Wreck";
+        looks.emplace_back("Vehicles/" + name, Wrecked(BuildCarLook(look), name));
+    };
 
     car(Sedan("Sedan", "Blue"));
     CarLook taxi = Sedan("Taxi", "Yellow");
@@ -84,7 +91,7 @@ std::vector<NamedLook> CarLooks() {
     bus.wheelRadius = 0.5f;
     bus.wheelWidth = 0.32f;
     bus.extras = Stripes(1.25f, 0.95f, 0.12f, 10.6f, "White");
-    car(bus);
+    carAndWreck(bus);
 
     // An ambulance: a white van with a red band and a light bar over the windscreen.
     CarLook ambulance;
@@ -104,7 +111,7 @@ std::vector<NamedLook> CarLooks() {
         ambulance.extras.push_back(stripe);
     }
     ambulance.extras.push_back(LightBar(1.05f, 1.05f, 1.3f));
-    car(ambulance);
+    carAndWreck(ambulance);
 
     // A fire truck: a red cab and body with a ladder on top.
     CarLook fire;
@@ -126,7 +133,7 @@ std::vector<NamedLook> CarLooks() {
                    LightBar(1.6f, 2.7f, 1.6f)};
     for (const LookNode& stripe : Stripes(1.2f, 0.2f, 0.12f, 7.8f, "White"))
         fire.extras.push_back(stripe);
-    car(fire);
+    carAndWreck(fire);
 
     // A garbage truck: a white cab before a big green container.
     CarLook garbage;
@@ -144,7 +151,7 @@ std::vector<NamedLook> CarLooks() {
     garbage.wheelWidth = 0.32f;
     garbage.extras = {LoadBox("Container", 2.4f, -0.4f, 2.0f, 1.9f, -4.0f, "Green"),
                       Block("Hopper", {0, 0.5f, -4.05f}, {2.2f, 1.6f, 0.3f}, "Grey")};
-    car(garbage);
+    carAndWreck(garbage);
     return looks;
 }
 

@@ -1,7 +1,8 @@
 // Looks: every look template the generator writes, by its name below "Templates/Looks/": the cars
 // (Vehicles/Sedan, Taxi, PoliceCar, SedanWreck, Bus, Ambulance, FireTruck, GarbageTruck), the other
 // vehicles (Vehicles/Motorbike, Bicycle, Skateboard, Gyroboard, Helicopter, Airplane, Tank, Mech), the
-// pick-ups (Pickups/Health, Armor, Money, Ammo, Gun) and the marker (Markers/Marker).
+// wrecks (Vehicles/<Kind>Wreck), the pick-ups (Pickups/Health, Armor, Money, Ammo, Gun) and the marker
+// (Markers/Marker).
 #pragma once
 
 #include <string>

@@ -1,5 +1,7 @@
 #include "tools/lookgen/Parts.h"
 
+#include <set>
+
 namespace lookgen {
 
 using engine::Vector3;
@@ -111,6 +113,26 @@ LookNode Leg(const std::string& name, const Vector3& hip, float thigh, float shi
                    {thickness * 1.2f, thickness * 0.4f, thickness * 2.0f}, footPaint));
     leg.Add(knee);
     return leg;
+}
+
+namespace {
+
+void Char(LookNode& node) {
+    if (!node.shape.empty()) {
+        static const std::set<std::string> sooty = {"Black",     "Glass",     "Tyre",
+                                                    "Headlight", "Taillight", "Soot"};
+        node.paint = sooty.count(node.paint) ? "Soot" : "Charred";
+    }
+    for (LookNode& child : node.children)
+        Char(child);
+}
+
+}  // namespace
+
+LookNode Wrecked(LookNode look, const std::string& name) {
+    Char(look);
+    look.name = name;
+    return look;
 }
 
 }  // namespace lookgen

@@ -45,4 +45,8 @@ LookNode Turret(const std::string& name, const engine::Vector3& pivot, const eng
 LookNode Leg(const std::string& name, const engine::Vector3& hip, float thigh, float shin, float thickness,
              const std::string& paint, const std::string& footPaint);
 
+// The burned-out wreck of a look: the same shapes and pivots (a tank's wreck still turns its turret), every
+// paint charred, glass, lights, tyres and trim gone to soot. The root takes the name.
+LookNode Wrecked(LookNode look, const std::string& name);
+
 }  // namespace lookgen

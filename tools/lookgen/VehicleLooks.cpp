@@ -118,7 +118,7 @@ LookNode Tank() {
     LookNode tank = Pivot("Tank");
     tank.Add(Block("Hull", {0, 0.9f, 0}, {2.6f, 0.8f, 5.6f}, "Olive"));
     tank.Add(Block("Glacis", {0, 1.05f, 2.9f}, {2.4f, 0.4f, 0.4f}, "Olive"));
-    LookNode& wheels = tank.Add(Pivot("Wheels"));
+    LookNode wheels = Pivot("Wheels");
     for (float side : {-1.0f, 1.0f}) {
         tank.Add(
             Block(side < 0 ? "Track L" : "Track R", {side * 1.45f, 0.5f, 0}, {0.6f, 1.0f, 6.0f}, "Black"));
@@ -127,13 +127,14 @@ LookNode Tank() {
                              {side * 1.78f, 0.42f, -2.2f + 1.1f * static_cast<float>(i)}, 0.36f, 0.08f,
                              "Soot", "Olive"));
     }
+    tank.Add(std::move(wheels));
     tank.Add(Turret("Turret", {0, 1.3f, -0.3f}, {1.9f, 0.7f, 2.4f}, 3.5f, 0.12f, "Olive"));
     return tank;
 }
 
 LookNode Mech() {
     LookNode mech = Pivot("Mech");
-    LookNode& body = mech.Add(Pivot("Body", {0, 3.2f, 0}));
+    LookNode body = Pivot("Body", {0, 3.2f, 0});
     body.Add(Block("Cabin", {0, 0.6f, 0}, {2.0f, 1.3f, 1.8f}, "Grey"));
     body.Add(Block("Window", {0, 0.8f, 0.91f}, {1.4f, 0.4f, 0.04f}, "Glass"));
     body.Add(Block("Hip", {0, -0.15f, 0}, {1.6f, 0.4f, 1.0f}, "Black"));
@@ -145,20 +146,27 @@ LookNode Mech() {
         mech.Add(Leg(side < 0 ? "LeftLeg" : "RightLeg", {side * 0.6f, 3.0f, 0}, 1.5f, 1.4f, 0.45f, "Grey",
                      "Black"));
     }
+    mech.Add(std::move(body));
     return mech;
 }
 
 }  // namespace
 
 std::vector<NamedLook> OtherVehicleLooks() {
-    return {{"Vehicles/Motorbike", Motorbike()},
-            {"Vehicles/Bicycle", Bicycle()},
-            {"Vehicles/Skateboard", Skateboard()},
-            {"Vehicles/Gyroboard", Gyroboard()},
-            {"Vehicles/Helicopter", Helicopter()},
-            {"Vehicles/Airplane", Airplane()},
-            {"Vehicles/Tank", Tank()},
-            {"Vehicles/Mech", Mech()}};
+    std::vector<NamedLook> looks = {{"Vehicles/Motorbike", Motorbike()},
+                                    {"Vehicles/Bicycle", Bicycle()},
+                                    {"Vehicles/Skateboard", Skateboard()},
+                                    {"Vehicles/Gyroboard", Gyroboard()},
+                                    {"Vehicles/Helicopter", Helicopter()},
+                                    {"Vehicles/Airplane", Airplane()},
+                                    {"Vehicles/Tank", Tank()},
+                                    {"Vehicles/Mech", Mech()}};
+    // The motor vehicles blow up into their wrecks; the bicycle and the boards do not.
+    for (LookNode wreck : {Motorbike(), Helicopter(), Airplane(), Tank(), Mech()}) {
+        const std::string name = wreck.name + "Wreck";
+        looks.emplace_back("Vehicles/" + name, Wrecked(std::move(wreck), name));
+    }
+    return looks;
 }
 
 }  // namespace lookgen

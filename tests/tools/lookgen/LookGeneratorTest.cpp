@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/anim/Anim.h"
@@ -146,15 +147,53 @@ TEST(VehicleLooks, EveryOtherKindHasItsMovingPartsAsPivots) {
         {"Vehicles/Tank", {"Turret", "Wheels/L1", "Wheels/R5"}},
         {"Vehicles/Mech", {"Body/LeftArm", "Body/RightArm", "LeftLeg/Knee", "RightLeg/Knee"}},
     };
-    const auto looks = lookgen::OtherVehicleLooks();
-    EXPECT_EQ(looks.size(), pivots.size());
-    for (const auto& [name, root] : looks) {
+    int kinds = 0;
+    for (const auto& [name, root] : lookgen::OtherVehicleLooks()) {
+        if (name.ends_with("Wreck"))
+            continue;
+        ++kinds;
         SCOPED_TRACE(name);
         const auto expected = pivots.find(name);
         ASSERT_NE(expected, pivots.end());
         for (const std::string& path : expected->second)
             ExpectPivot(root, path);
     }
+    EXPECT_EQ(kinds, static_cast<int>(pivots.size()));
+}
+
+// The paths of a look's pivots, and every paint its shapes use.
+void Collect(const lookgen::LookNode& node, const std::string& path, std::set<std::string>& pivots,
+             std::set<std::string>& paints) {
+    if (node.shape.empty())
+        pivots.insert(path);
+    else
+        paints.insert(node.paint);
+    for (const auto& child : node.children)
+        Collect(child, path + "/" + child.name, pivots, paints);
+}
+
+// A wreck is its kind burned out: only charred and sooty paints, the kind's moving parts where they were
+// (the explosion hands a tank's turret turn to its wreck).
+TEST(VehicleLooks, EveryWreckIsItsKindDarkenedWithTheSamePivots) {
+    std::map<std::string, lookgen::LookNode> looks;
+    for (auto& [name, root] : lookgen::Looks())
+        looks.emplace(name, root);
+    int wrecks = 0;
+    for (const auto& [name, wreck] : looks) {
+        if (!name.ends_with("Wreck"))
+            continue;
+        ++wrecks;
+        SCOPED_TRACE(name);
+        const auto kind = looks.find(name.substr(0, name.size() - 5));
+        ASSERT_NE(kind, looks.end());
+        std::set<std::string> wreckPivots, wreckPaints, kindPivots, kindPaints;
+        Collect(wreck, "", wreckPivots, wreckPaints);
+        Collect(kind->second, "", kindPivots, kindPaints);
+        EXPECT_EQ(wreckPivots, kindPivots);
+        for (const std::string& paint : wreckPaints)
+            EXPECT_TRUE(paint == "Charred" || paint == "Soot") << paint;
+    }
+    EXPECT_GE(wrecks, 10);
 }
 
 }  // namespace

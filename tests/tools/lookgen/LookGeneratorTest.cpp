@@ -12,6 +12,7 @@
 #include "engine/anim/Anim.h"
 #include "engine/core/Log.h"
 #include "engine/data/ContentRoot.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Mesh.h"
 #include "tools/lookgen/FigureMesh.h"
 #include "tools/lookgen/LookGenerator.h"
@@ -130,6 +131,18 @@ TEST(CarLooks, EveryCarHasTurningWheelsAndDoorsAsPivots) {
             ExpectPivot(root, path);
         // The right side mirrors the left.
         EXPECT_EQ(Find(root, "Wheels/FrontRight")->position.x, -Find(root, "Wheels/FrontLeft")->position.x);
+        // The car driver opens the driver's (left) door to +45 degrees of yaw and the passenger's to -45:
+        // both swing out from the body.
+        struct Opening {
+            const char* door;
+            float yaw, side;
+        };
+        for (const Opening& o : {Opening{"LeftDoor/Panel", 45, -1}, Opening{"RightDoor/Panel", -45, 1}}) {
+            const lookgen::LookNode* panel = Find(root, o.door);
+            ASSERT_NE(panel, nullptr) << o.door;
+            const engine::Vector3 open = engine::Quaternion::Euler(0, o.yaw, 0) * panel->position;
+            EXPECT_GT(o.side * open.x, o.side * panel->position.x + 0.2f) << o.door;
+        }
     }
     EXPECT_GE(cars, 4);
 }

@@ -9,6 +9,7 @@
 #include "game/player/powers/MagicShield.h"
 #include "game/player/powers/ProgressiveExplosion.h"
 #include "game/player/powers/laser.h"
+#include "game/player/powers/locateAttacker.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void RegisterPlayerPowersTypes() {
     engine::TypeOf<LaserEyesController>();
     engine::TypeOf<MagicController>();
     engine::TypeOf<laser>();
+    engine::TypeOf<locateAttacker>();
 }
 
 }  // namespace game

@@ -49,6 +49,7 @@
 #include "game/ui/shops/GunSliderControl.h"
 #include "game/ui/shops/ShoppingZone.h"
 #include "tools/citygen/SceneParts.h"
+#include "tools/citygen/UiParts.h"
 
 namespace citygen {
 namespace {
@@ -62,19 +63,11 @@ using game::SharedGuiType;
 const Color kButton(0.1f, 0.1f, 0.12f, 0.55f);
 const Color kPanel(0.05f, 0.05f, 0.08f, 0.45f);
 
-// A UI element anchored at a point of its parent's rectangle.
-GameObject* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size,
-                    Vector2 position) {
-    GameObject* o = MakeChild(name, parent);
-    Place(o, anchor, size, position);
-    return o;
-}
+using ui::Element;
 
+// A HUD label lets touches through to what lies under it.
 engine::Text* Label(GameObject* o, const std::string& text, int size) {
-    auto* label = o->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    engine::Text* label = ui::Label(o, text, size);
     label->SetRaycastTarget(false);
     return label;
 }

@@ -2,12 +2,13 @@
 // back from the end summary as a player would see it: the camera following, running and gliding at sane
 // speeds, the rope, pausing, the way back to the menu and the character choice, flight and the HUD, and
 // screenshots of it all.
+#include <cmath>
 #include <set>
 
 #include "engine/viewer/PngFile.h"
-#include "tests/apps/city/CityRun.h"
+#include "tests/apps/city/CityAppFixture.h"
 
-namespace citytest {
+namespace city::test {
 namespace {
 
 using engine::Vector3;
@@ -20,7 +21,7 @@ bool InTheCity(const Vector3& p) {
     return std::abs(p.x) < 200.0f && std::abs(p.z) < 200.0f && p.y > -0.5f;
 }
 
-class PlayerPlaytest : public CityRunTest {
+class PlayerPlaytest : public CityAppFixture {
 protected:
     // A run of the script from the game scene's start, `seconds` of game time in all.
     AppRun Play(const std::string& script, double seconds, std::vector<std::string> more = {}) {
@@ -149,7 +150,7 @@ TEST_F(PlayerPlaytest, ScreenshotsOfTheRunTheFlightAndThePausePopupAreNotBlank) 
     };
     std::vector<double> brightness;
     for (const auto& shot : shots) {
-        const std::string path = Path(std::string(shot.name) + ".png");
+        const std::string path = (folder / (std::string(shot.name) + ".png")).string();
         Play(shot.script, 60.0, {"--screenshot", path, "--at", std::to_string(shot.at), "--size", "640x360"});
         int width = 0, height = 0;
         std::string rgba, error;
@@ -171,4 +172,4 @@ TEST_F(PlayerPlaytest, ScreenshotsOfTheRunTheFlightAndThePausePopupAreNotBlank) 
 }
 
 }  // namespace
-}  // namespace citytest
+}  // namespace city::test

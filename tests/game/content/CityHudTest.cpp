@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/data/ContentRoot.h"
+#include "engine/input/InputSettings.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -13,8 +15,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/touch/TouchButton.h"
 #include "engine/touch/TouchInput.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/UI.h"
 #include "game/GameTypes.h"
+#include "game/core/health/EnergyScript.h"
 #include "game/core/panels/PanelsManager.h"
 #include "game/core/panels/SharedGui.h"
 #include "game/core/saves/SaveEntities.h"
@@ -24,8 +28,12 @@
 #include "game/player/cameras/CameraManager.h"
 #include "game/player/cameras/PivraCamera.h"
 #include "game/player/character/PlayerModel.h"
+#include "game/player/powers/LaserEyesController.h"
 #include "game/player/weapons/AimingController.h"
+#include "game/player/weapons/ShotController.h"
 #include "game/player/weapons/WeaponInventory.h"
+#include "game/ui/buttons/ResumeButton.h"
+#include "game/ui/map/ExitMapButton.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -36,8 +44,14 @@ namespace {
 class CityHudTest : public test_support::EngineTest {
 protected:
     static void SetUpTestSuite() { game::RegisterTypes(); }
-    CityHudTest() {
+    explicit CityHudTest(ControlMode mode = ControlMode::Touch) {
         Screen::SetResolution(1280, 720);
+        // The control mode is read when the scene starts; the keys are the project's.
+        if (GameSettings* settings = SettingsManager::GameSettings())
+            settings->ControlMode = mode;
+        const auto input = ContentRoot() / "Input";
+        InputSystem::Of(runtime).SetSettings(*InputSettings::Load((input / "InputSettings.json").string()));
+        TouchInput::SetKeyBindings(*TouchKeyBindings::Load((input / "TouchKeys.json").string()));
         PlayerPrefs::SetStore(&store);
         ServiceLocator::Reset();
         SceneManager::LoadScene("SmallCity (Simple)");
@@ -121,8 +135,6 @@ TEST_F(CityHudTest, TheFlightMapAndPausePanelsAreThereToBeShown) {
 // With a gun out the scope button looks through the orbit camera: the gun's first-person model, a narrower
 // view and no crosshair; a second press gives the view back.
 TEST_F(CityHudTest, TheScopeAimsThroughTheOrbitCamera) {
-    if (GameSettings* settings = SettingsManager::GameSettings())
-        settings->ControlMode = ControlMode::Touch;
     TouchInput::SetKeyBindings(
         *TouchKeyBindings::Parse(R"({"buttons": {"AimButton": ["k"]}})", "scope keys"));
     Step(0.02f);
@@ -150,6 +162,30 @@ TEST_F(CityHudTest, TheScopeAimsThroughTheOrbitCamera) {
     EXPECT_TRUE(Shown("CrossHair"));
 }
 
+// The Hero's eyes fire where the crosshair points: he turns to it, the beam shows, and energy is spent.
+TEST_F(CityHudTest, TheLaserEyesFireTowardTheCrosshair) {
+    Step(0.02f);
+    GameObject* player = GameObject::FindWithTag(Tags::Player);
+    ASSERT_NE(player, nullptr);
+    auto* eyes = player->GetComponent<LaserEyesController>();
+    ASSERT_NE(eyes, nullptr);
+    // The view turned east, toward the building beside the start.
+    Transform* rig = Camera::main()->transform()->parent();
+    rig->SetRotation(Quaternion::Euler(5, 90, 0));
+    Step(0.02f, 10);
+    auto* energy = player->GetComponent<EnergyScript>();
+    const float before = energy->GetCurrentEnergy();
+    InputSystem::Of(runtime).Queue(InputEvent::KeyDown(KeyCode::LeftAlt));
+    Step(0.02f, 25);
+    EXPECT_TRUE(eyes->Running());
+    EXPECT_TRUE(eyes->laser->activeSelf());
+    EXPECT_GT(Vector3::Dot(player->transform()->forward(), Vector3::right), 0.95f);
+    EXPECT_LT(energy->GetCurrentEnergy(), before);
+    InputSystem::Of(runtime).Queue(InputEvent::KeyUp(KeyCode::LeftAlt));
+    Step(0.02f, 2);
+    EXPECT_FALSE(eyes->laser->activeSelf());
+}
+
 // On a 640 x 360 screen the HUD is drawn at half its size: the same elements fit the screen and leave the
 // middle of the view free.
 TEST_F(CityHudTest, TheHudScalesWithTheScreen) {
@@ -175,5 +211,51 @@ TEST_F(CityHudTest, TheHudScalesWithTheScreen) {
         EXPECT_LT(covered / (screen.width * screen.height), 0.4f) << width << " x " << height;
     }
 }
+
+// The keys of the map, the pause and the weapon switch, in both control modes: in touch mode the HUD's
+// buttons answer to them, in keyboard mode the logical buttons of the input settings are read (and the
+// touch-only buttons are not shown).
+class CityHudKeysTest : public CityHudTest, public ::testing::WithParamInterface<ControlMode> {
+protected:
+    CityHudKeysTest() : CityHudTest(GetParam()) {}
+    void Key(KeyCode key) {
+        InputSystem::Of(runtime).Queue(InputEvent::KeyDown(key));
+        Step(0.02f);
+        InputSystem::Of(runtime).Queue(InputEvent::KeyUp(key));
+        Step(0.02f);
+    }
+};
+
+TEST_P(CityHudKeysTest, TheKeysOpenTheMapPauseAndSwitchTheWeapon) {
+    Step(0.02f, 2);
+    auto* panels = Gui()->GetComponent<PanelsManager>();
+    EXPECT_EQ(Shown("PauseButton"), GetParam() != ControlMode::Keyboard);
+    EXPECT_EQ(Shown("WeaponInfo/SwitchWeaponButton"), GetParam() != ControlMode::Keyboard);
+
+    Key(KeyCode::M);
+    EXPECT_TRUE(panels->CompareActivePanel(PanelType::Map));
+    PointerEventData pointer;
+    FindObjectOfType<ExitMapButton>()->OnPointerDown(pointer);
+    EXPECT_TRUE(panels->CompareActivePanel(PanelType::Game));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+
+    Key(KeyCode::P);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0001f);
+    EXPECT_TRUE(Shown("PausePanel"));
+    FindObjectOfType<ResumeButton>(true)->OnClick();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+
+    // With a gun bought the switch key takes it out.
+    GameObject* player = GameObject::FindWithTag(Tags::Player);
+    FindObjectOfType<SaveEntities>()->PlayerSave()->GetGunSave(GunType::Pistol)->buyed = true;
+    Key(KeyCode::X);
+    EXPECT_EQ(player->GetComponent<ShotController>()->gunType, GunType::Pistol);
+    EXPECT_EQ(log.Count(LogType::Error), 0) << (log.Entries().empty() ? "" : log.Entries().front().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, CityHudKeysTest,
+                         ::testing::Values(ControlMode::Touch, ControlMode::Keyboard), [](const auto& info) {
+                             return std::string(info.param == ControlMode::Keyboard ? "Keyboard" : "Touch");
+                         });
 
 }  // namespace

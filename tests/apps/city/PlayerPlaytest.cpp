@@ -61,6 +61,25 @@ TEST_F(PlayerPlaytest, TheCameraStaysBehindThePlayerAsHeWalksAndTurns) {
     }
 }
 
+// Sprinting north with a turn to the right and back: the camera keeps up at its orbit's distance.
+TEST_F(PlayerPlaytest, TheCameraKeepsUpWithASprintAndItsTurns) {
+    const char* script = R"({"steps": [
+        {"at": 0.5, "axes": {"VerticalJoystick": 1}}, {"at": 1, "hold": ["RunFast"]},
+        {"at": 3, "axes": {"HorizontalLook": 0.5}}, {"at": 3.5, "axes": {"HorizontalLook": -0.5}},
+        {"at": 4, "axes": {"HorizontalLook": 0}}]})";
+    const Vector3 start = PlayerStart();
+    const AppRun run = Play(script, 10.0 + 7.0);
+    ASSERT_TRUE(run.summary.playerPosition && run.summary.cameraPosition);
+    const Vector3 player = *run.summary.playerPosition;
+    const Vector3 camera = *run.summary.cameraPosition;
+    EXPECT_EQ(run.summary.playerActivity, "on foot");
+    EXPECT_GT(Horizontal(player - start), 30.0f) << "he sprinted";
+    const float behind = Horizontal(player - camera);
+    EXPECT_GT(behind, 3.0f);
+    EXPECT_LT(behind, 6.5f);
+    EXPECT_LT(camera.z, player.z - 2.0f) << "the camera is behind a player sprinting north";
+}
+
 // A sprinting jump glides after its top; landing with the stick held, he walks on at walking speed and
 // stays in the city.
 TEST_F(PlayerPlaytest, ARunningJumpGlidesAndLandsAtASaneSpeed) {

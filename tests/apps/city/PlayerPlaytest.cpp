@@ -1,9 +1,10 @@
 // Playtests of the player's side of the game: scripted input on the real generated city, headless, read
 // back from the end summary as a player would see it: the camera following, running and gliding at sane
-// speeds, the rope, pausing, the way back to the menu and the character choice, flight and the HUD, and
-// screenshots of it all.
+// speeds, a climb and a glide from a roof, the rope, pausing, the way back to the menu and the character
+// choice, flight and the HUD, and screenshots of it all.
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/viewer/PngFile.h"
 #include "tests/apps/city/CityAppFixture.h"
@@ -116,6 +117,34 @@ TEST_F(PlayerPlaytest, TheRopeShotAtAWallPullsThePlayerOntoIt) {
     EXPECT_GT(end.x - start.x, 12.0f);
     EXPECT_LT(end.x - start.x, 14.0f);
     EXPECT_LT(std::abs(end.z - start.z), 5.0f);
+}
+
+// Turned east, he walks into the building beside the start, climbs its wall, stands up on its roof, walks on
+// across it and over its far edge, glides down and lands on his feet, unhurt.
+TEST_F(PlayerPlaytest, AClimbOntoARoofAndAGlideDownFromIt) {
+    const char* script = R"({"steps": [
+        {"at": 0.5, "axes": {"HorizontalLook": 1}}, {"at": 5.2, "axes": {"HorizontalLook": 0}},
+        {"at": 5.5, "axes": {"VerticalJoystick": 1}}]})";
+    const struct {
+        double at;
+        const char* activity;
+    } moments[] = {{14.0, "climbing"}, {26.0, "on foot"}, {29.0, "gliding"}, {33.0, "on foot"}};
+    std::vector<Vector3> where;
+    for (const auto& moment : moments) {
+        const AppRun run = Play(script, 10.0 + moment.at);
+        ASSERT_TRUE(run.summary.playerPosition && run.summary.playerHealth);
+        EXPECT_EQ(run.summary.playerActivity, moment.activity) << moment.at;
+        EXPECT_GT(*run.summary.playerHealth, 0.0f) << moment.at;
+        where.push_back(*run.summary.playerPosition);
+    }
+    const Vector3 start = PlayerStart();
+    EXPECT_GT(where[0].y, start.y + 3.0f) << "up the wall";
+    EXPECT_GT(where[1].y, start.y + 10.0f) << "on the roof";
+    EXPECT_GT(where[1].x, where[0].x + 3.0f) << "walking east across it";
+    EXPECT_LT(where[2].y, where[1].y - 2.0f) << "gliding down";
+    EXPECT_GT(where[2].y, start.y + 2.0f);
+    EXPECT_LT(where[3].y, start.y + 1.0f) << "down in the street";
+    EXPECT_TRUE(InTheCity(where[3]));
 }
 
 // Paused and resumed, paused again and back to the menu; there the flying character is chosen, and in the

@@ -15,7 +15,7 @@ const std::vector<Target>& Targets() {
         {"input_settings", RunInputSettings, {"Input/InputSettings.json"}},
         {"touch_keys", RunTouchKeys, {"Input/TouchKeys.json"}},
         {"input_recording", RunInputRecording, {}, MakeInputSeeds},
-        {"input_script", RunInputScript, {}, MakeInputSeeds},
+        {"input_script", RunInputScript, {"../examples"}, MakeInputSeeds},
         {"localization", RunLocalization, {"Resources/Texts"}},
         {"string_array", RunStringArray, {}, MakeStringArraySeeds},
         {"more_games", RunMoreGames, {}, MakeMoreGamesSeeds},

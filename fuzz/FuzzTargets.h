@@ -17,7 +17,8 @@ namespace fuzz {
 struct Target {
     const char* name;
     void (*run)(const std::uint8_t* data, std::size_t size);
-    // Shipped files that seed it: folders or files below the content folder.
+    // Shipped files that seed it: folders or files relative to the content folder (the example input
+    // scripts are beside it).
     std::vector<std::string> seeds;
     // Writes seeds of its own into the folder, for inputs nothing ships (a preference file, a baked
     // mesh); null when the shipped files suffice.

@@ -1,13 +1,16 @@
-// A data file of any kind (scene, template, asset) read against the shipped content, with every game
-// type registered: what a broken or hostile file in content/ meets.
+// A data file of any kind (scene, template, asset, the project file) read against the shipped content,
+// with every game type registered: what a broken or hostile file in content/ meets.
+#include <fstream>
 #include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/ContentLibrary.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/ObjectTreeReader.h"
+#include "engine/data/ProjectFile.h"
 #include "engine/data/RecordFields.h"
 #include "engine/scene/SceneBuilder.h"
 #include "fuzz/FuzzTargets.h"
@@ -78,6 +81,13 @@ void RunDataFile(const std::uint8_t* data, std::size_t size) {
         for (engine::GameObject* made : reader.roots())
             if (engine::IsAlive(made))
                 engine::Object::DestroyImmediate(made);
+    } else if (document->contains("tags") || document->contains("layers")) {
+        // The project file is read from its place, as the library does.
+        const std::filesystem::path file = FreshScratchFolder() / "project.json";
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        engine::ProjectSettings settings;
+        engine::ReadProjectFile(file, "project.json", settings, report);
     } else {
         ReadAsset(library, *document, "Resources/Fuzz.json", report);
     }

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/core/saves/SavedNumbers.h"
 #include "game/core/sdk/StoreLinks.h"
 #include "game/core/startup/poutacID.h"
 
@@ -62,11 +63,11 @@ void Poutac::Awake() {
         Index = 0;
         PlayerPrefs::SetInt("index", 0);
     } else if (PoutacIndex == 1) {
-        Index2 = PlayerPrefs::GetInt("indexNahoda") + 1;
+        Index2 = SaturatingAdd(PlayerPrefs::GetInt("indexNahoda"), 1);
         if (Index2 >= 3 || Index2 < 0)
             Index2 = 0;
         PlayerPrefs::SetInt("indexNahoda", Index2);
-        Index = WrapIndex(PlayerPrefs::GetInt("index") + 1);
+        Index = WrapIndex(SaturatingAdd(PlayerPrefs::GetInt("index"), 1));
         PlayerPrefs::SetInt("index", Index);
     }
     DropTurnedOff();
@@ -157,7 +158,7 @@ void Poutac::NextReklama() {
         poutac[static_cast<size_t>(Index)]->SetActive(false);
     if (AllTurnedOff())
         return;
-    Index = WrapIndex(PlayerPrefs::GetInt("index") + 1);
+    Index = WrapIndex(SaturatingAdd(PlayerPrefs::GetInt("index"), 1));
     PlayerPrefs::SetInt("index", Index);
     DropTurnedOff();
     Kontrola();

@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/viewer/Viewer.h"
+#include "game/core/saves/SavedNumbers.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void takeScreenShot::Update() {
     if (engine::Runtime* runtime = engine::Runtime::Current();
         !runtime || !engine::WriteScreenshot(*runtime, Width, Height, path, error))
         engine::Debug::LogErrorFormat("Screenshot '{0}' was not written: {1}", path, error);
-    engine::PlayerPrefs::SetInt("number", engine::PlayerPrefs::GetInt("number") + 1);
+    engine::PlayerPrefs::SetInt("number", SaturatingAdd(engine::PlayerPrefs::GetInt("number"), 1));
 }
 
 }  // namespace game

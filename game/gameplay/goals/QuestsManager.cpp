@@ -1,5 +1,6 @@
 #include "game/gameplay/goals/QuestsManager.h"
-#include "game/core/saves/SavedNumbers.h"
+
+#include <algorithm>
 
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
@@ -11,6 +12,7 @@
 #include "game/core/panels/Pauser.h"
 #include "game/core/saves/PlayerSaveEntity.h"
 #include "game/core/saves/SaveEntities.h"
+#include "game/core/saves/SavedNumbers.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/settings/ConfigContainer.h"
 #include "game/core/settings/GameConfigScriptableObject.h"
@@ -25,6 +27,15 @@ constexpr int GoalReachedTextId = 5016;
 constexpr int LevelTextId = 5017;
 constexpr float MessageDelay = 2.0f;
 constexpr float LevelMessageTime = 4.0f;
+
+// The saved goal numbers are outside input: a maximum is at least 1, a count lies within 0 and its
+// maximum.
+int SavedMaximum(const char* key) {
+    return std::max(PlayerPrefs::GetInt(key), 1);
+}
+int SavedCount(const char* key, int maximum) {
+    return std::clamp(PlayerPrefs::GetInt(key), 0, maximum);
+}
 }  // namespace
 
 void QuestsManager::Start() {
@@ -39,20 +50,20 @@ void QuestsManager::Start() {
         PlayerPrefs::SetInt("gangMax", 3);
         PlayerPrefs::SetInt("copMax", 3);
     }
-    coinyy = PlayerPrefs::GetInt("coiny");
-    carN = PlayerPrefs::GetInt("carN");
-    bikeN = PlayerPrefs::GetInt("bikeN");
-    vehicN = PlayerPrefs::GetInt("vehicN");
-    gang = PlayerPrefs::GetInt("gang");
-    cop = PlayerPrefs::GetInt("cop");
-    carNMax = PlayerPrefs::GetInt("carNMax");
-    bikeNMax = PlayerPrefs::GetInt("bikeNMax");
-    vehicNMax = PlayerPrefs::GetInt("vehicNMax");
-    gangMax = PlayerPrefs::GetInt("gangMax");
-    copMax = PlayerPrefs::GetInt("copMax");
+    coinyy = SavedCount("coiny", coinyyMax);
+    carNMax = SavedMaximum("carNMax");
+    bikeNMax = SavedMaximum("bikeNMax");
+    vehicNMax = SavedMaximum("vehicNMax");
+    gangMax = SavedMaximum("gangMax");
+    copMax = SavedMaximum("copMax");
+    carN = SavedCount("carN", carNMax);
+    bikeN = SavedCount("bikeN", bikeNMax);
+    vehicN = SavedCount("vehicN", vehicNMax);
+    gang = SavedCount("gang", gangMax);
+    cop = SavedCount("cop", copMax);
     ShowLine(coiny, CoinTextId, coinyy, coinyyMax);
     ShowAllLines();
-    questCounter = PlayerPrefs::GetInt("questCounter");
+    questCounter = SavedCount("questCounter", LevelCount);
     saveEntities = ServiceLocator::Get<SaveEntities>();
     if (ConfigContainer* config = ServiceLocator::Get<ConfigContainer>())
         gameConfig = config->gameConfig;
@@ -69,7 +80,7 @@ void QuestsManager::Update() {
     if (questCounter < LevelCount) {
         Invoke("NextLevel", MessageDelay);
         for (int* maximum : {&gangMax, &vehicNMax, &bikeNMax, &carNMax, &copMax})
-            *maximum *= 2;
+            *maximum = SaturatingAdd(*maximum, *maximum);
         ShowAllLines();
         gangBool = vehicNBool = bikeNBool = carNBool = copBool = false;
         WriteMaxima();
@@ -114,7 +125,7 @@ void QuestsManager::Advance(const Goal& goal) {
 void QuestsManager::ProccessCoin() {
     if (coinyy < coinyyMax) {
         ++coinyy;
-        PlayerPrefs::SetInt("coiny", PlayerPrefs::GetInt("coiny") + 1);
+        PlayerPrefs::SetInt("coiny", coinyy);
         ShowLine(coiny, CoinTextId, coinyy, coinyyMax);
     }
     if (coinyy == coinyyMax)

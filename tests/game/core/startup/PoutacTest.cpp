@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Transform.h"
 #include "game/core/startup/Poutac.h"
 #include "game/core/startup/poutacID.h"
@@ -101,10 +103,12 @@ TEST_F(PoutacTest, AClickedPageNeverShowsAgainAndAllClickedTurnsTheTeaserOff) {
 }
 
 TEST_F(PoutacTest, AStoredIndexAtOrBeyondThePageCountStartsAgainAtTheFirstPage) {
-    for (int stored : {2, 3, 7, -4}) {
+    // The largest int included: the next index is counted without overflowing.
+    for (int stored : {2, 3, 7, -4, std::numeric_limits<int>::max()}) {
         PlayerPrefs::SetInt("Update", 1);
         PlayerPrefs::SetInt("poutac", 1);
         PlayerPrefs::SetInt("index", stored);
+        PlayerPrefs::SetInt("indexNahoda", stored);
         Poutac* teaser = MakeTeaser();
         EXPECT_EQ(teaser->Index, 0) << stored;
         Step(0.1f, 3);

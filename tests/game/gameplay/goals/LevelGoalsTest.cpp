@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
@@ -193,6 +195,31 @@ TEST_F(LevelGoalsTest, RestartWithEveryGoalAtItsMaximumReachesEachAgainOnItsNext
     EXPECT_TRUE(goals->carNBool);
     EXPECT_EQ(message->text(), "Goal reached:\\n" + goals->car->text());
     EXPECT_GT(Money(), 0);
+}
+
+// Saved goal numbers are outside input: counts load within 0 and their maximum, maxima are at least 1,
+// and doubling a huge maximum stops at the end of the int range.
+TEST_F(LevelGoalsTest, SavedGoalNumbersLoadWithinTheirRangesAndDoublingSaturates) {
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    for (const char* key : {"carNMax", "bikeNMax", "vehicNMax", "gangMax"})
+        PlayerPrefs::SetInt(key, kHuge);
+    for (const char* key : {"carN", "bikeN", "vehicN", "gang"})
+        PlayerPrefs::SetInt(key, kHuge - 1);
+    PlayerPrefs::SetInt("copMax", 0);
+    PlayerPrefs::SetInt("cop", -40);
+    PlayerPrefs::SetInt("coiny", kHuge);
+    PlayerPrefs::SetInt("questCounter", -7);
+    MakeGoals();
+    EXPECT_EQ(goals->coiny->text(), "Coins collected: 31/31");
+    EXPECT_EQ(Line(goals->streetCop), "0/1");
+    EXPECT_EQ(goals->questCounter, 0);
+
+    ReachLevel();
+    Step(0.25f);
+    EXPECT_EQ(goals->questCounter, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("carNMax"), kHuge);
+    EXPECT_EQ(Line(goals->car), std::to_string(kHuge) + "/" + std::to_string(kHuge));
+    EXPECT_EQ(Line(goals->streetCop), "1/2");
 }
 
 }  // namespace gameplaytest

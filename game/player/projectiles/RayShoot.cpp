@@ -79,8 +79,7 @@ void RayShoot::ShootRay() {
             if (auto* health = result.gameObject->GetComponent<Health>()) {
                 if (collider)
                     if (auto* ragdoll = collider->gameObject()->GetComponent<RagdollHelper>())
-                        ragdoll->AddForceBody(static_cast<float>(
-                            gameObject()->name() == "ShotgunBullet" ? 10 * Damage : Damage));
+                        ragdoll->AddForceBody(static_cast<float>(IsShotgunBullet() ? 10 * Damage : Damage));
                 health->ApplyDamage(static_cast<float>(Damage), DamageTypes::Shot, Owner.get());
             }
         }

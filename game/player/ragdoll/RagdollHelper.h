@@ -52,6 +52,8 @@ public:
     // k: the limbs are kinematic (collider off); m: the main body and collider switch the other way.
     void SetKinematic(bool ragdollPartsAreKinematic, bool changeMainComponents);
     void AddForceBody(float damage);
+    // The strength of the last hit handed over, until the limbs take it.
+    float PendingHitStrength() const { return dmg; }
     void AddForceBodyLife(float damage);
     void Explosion(const engine::Vector3& explosionPos);
 

@@ -19,7 +19,9 @@ void TouchEventDispatcher::Update() {
     const std::vector<Touch> touches = engine::Input::touches();
     if (isPressed_) {
         for (const Touch& touch : touches) {
-            if (touch.phase == TouchPhase::Ended && touch.fingerId == touchId_) {
+            // A finger the system took away (a call, a gesture) ends the touch as lifting it does.
+            const bool gone = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+            if (gone && touch.fingerId == touchId_) {
                 isPressed_ = false;
                 onTouchUp.Raise(touch);
                 break;

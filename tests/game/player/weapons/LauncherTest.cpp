@@ -8,6 +8,7 @@
 #include "game/core/health/DamageTypes.h"
 #include "game/core/health/WhoIs.h"
 #include "game/player/projectiles/RayShoot.h"
+#include "game/player/ragdoll/RagdollHelper.h"
 #include "game/player/weapons/WeaponController.h"
 #include "tests/game/player/WeaponTest.h"
 
@@ -157,6 +158,27 @@ TEST_F(LauncherTest, SpreadScattersTheBulletsOfOneShot) {
     }
     EXPECT_EQ(BulletEnds().size(), 8u);
     EXPECT_GT(spots.size(), 4u);
+}
+
+TEST_F(LauncherTest, PooledShotgunPelletsHitABodyTenTimesHarderThanOtherBullets) {
+    struct Case {
+        const char* bullet;
+        float strengthPerDamage;
+    };
+    for (const Case& c : {Case{"Weapons/Bullets/ShotgunBullet", 10}, Case{"Weapons/Bullets/Bullet", 1}}) {
+        auto* launcher = MakeLauncher({0, 1, 0}, c.bullet);
+        launcher->Spread = 0.0f;
+        game::Health* target = MakeTarget({0, 1, 10});
+        auto* ragdoll = target->gameObject()->AddComponent<game::RagdollHelper>();
+        Step(0.25f);
+        launcher->Shoot();
+        const game::RayShoot* pellet = engine::FindObjectsOfType<game::RayShoot>().at(0);
+        EXPECT_NE(pellet->gameObject()->name(), engine::Resources::Load<GameObject>(c.bullet)->name());
+        EXPECT_FLOAT_EQ(ragdoll->PendingHitStrength(), c.strengthPerDamage * pellet->Damage) << c.bullet;
+        Object::DestroyImmediate(launcher->gameObject());
+        Object::DestroyImmediate(target->gameObject());
+        Step(0.25f, 2);
+    }
 }
 
 TEST_F(LauncherTest, ImpactsBySurfaceBloodEvenWithoutImpactParticles) {

@@ -98,6 +98,27 @@ TEST_F(TouchCarouselTest, AFingerOnTheInterfaceIsNotFollowedAndASecondFingerIsIg
     EXPECT_FALSE(distance->Touched());
 }
 
+TEST_F(TouchCarouselTest, ACancelledFingerIsLetGoSoTheNextOneIsFollowed) {
+    int ups = 0;
+    struct Listener : MonoBehaviour {
+        int* ups = nullptr;
+        void On(const Touch&) { ++*ups; }
+    };
+    auto* listener = Make("listener")->AddComponent<Listener>();
+    listener->ups = &ups;
+    dispatcher->onTouchUp.Add(listener, &Listener::On);
+    Frame();
+    Frame({InputEvent::FingerDown(3, {400, 300})});
+    ASSERT_TRUE(dispatcher->isPressed());
+    Frame({InputEvent::FingerCancel(3)});
+    EXPECT_FALSE(dispatcher->isPressed());
+    EXPECT_EQ(ups, 1);
+    Frame();
+    Frame({InputEvent::FingerDown(4, {300, 300})});
+    EXPECT_TRUE(dispatcher->isPressed());
+    EXPECT_EQ(dispatcher->touchId(), 4);
+}
+
 TEST_F(TouchCarouselTest, AReleaseIsAFlickFromFiveInchesPerSecond) {
     std::vector<Gesture> seen;
     struct Listener : MonoBehaviour {

@@ -80,6 +80,8 @@ std::shared_ptr<const ValueCodec> MakeCodec() {
         return std::make_shared<Vector4Codec>();
     } else if constexpr (std::is_same_v<V, Rect>) {
         return std::make_shared<RectCodec>();
+    } else if constexpr (std::is_same_v<V, Bounds>) {
+        return std::make_shared<BoundsCodec>();
     } else if constexpr (std::is_same_v<V, Quaternion>) {
         return std::make_shared<QuaternionCodec>();
     } else if constexpr (std::is_same_v<V, Color>) {

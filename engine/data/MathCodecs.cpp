@@ -88,6 +88,23 @@ Json RectCodec::WriteValue(const Rect& value, WriteContext&) const {
     return Numbers({value.x, value.y, value.width, value.height});
 }
 
+void BoundsCodec::ReadValue(const Json& data, Bounds& value, ReadContext& context) const {
+    if (!data.is_object() || !data.contains("center") || !data.contains("size") || data.size() != 2)
+        return context.Expected(Expected(), data);
+    float center[3], size[3];
+    for (auto [key, out] : {std::pair{"center", center}, std::pair{"size", size}}) {
+        auto at = context.Enter(key);
+        if (!ReadNumbers(data[key], out, 3, 3, "a list of 3 numbers", context))
+            return;
+    }
+    value = Bounds(Vector3(center[0], center[1], center[2]), Vector3(size[0], size[1], size[2]));
+}
+Json BoundsCodec::WriteValue(const Bounds& value, WriteContext&) const {
+    const Vector3 size = value.size();
+    return Json{{"center", Numbers({value.center.x, value.center.y, value.center.z})},
+                {"size", Numbers({size.x, size.y, size.z})}};
+}
+
 void QuaternionCodec::ReadValue(const Json& data, Quaternion& value, ReadContext& context) const {
     float v[3];
     if (ReadNumbers(data, v, 3, 3, Expected(), context))

@@ -1,14 +1,15 @@
 // Codecs of the math types: vectors as lists of numbers ([x, y, z]), rectangles as [x, y, width, height],
 // rotations as Euler angles in degrees
-// ([x, y, z]), colours as [r, g, b] or [r, g, b, a], curves as {"keys": [[time, value], [time, value,
-// inTangent, outTangent]], "preWrapMode": "Clamp", "postWrapMode": "Loop"}, and layer masks as a whole
-// number or a list of layer names.
+// ([x, y, z]), boxes as {"center": [x, y, z], "size": [x, y, z]}, colours as [r, g, b] or [r, g, b, a],
+// curves as {"keys": [[time, value], [time, value, inTangent, outTangent]], "preWrapMode": "Clamp",
+// "postWrapMode": "Loop"}, and layer masks as a whole number or a list of layer names.
 #pragma once
 
 #include "engine/core/ProjectSettings.h"
 #include "engine/data/EnumCodec.h"
 #include "engine/data/ValueCodec.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
@@ -47,6 +48,13 @@ public:
     std::string Expected() const override { return "a list of 4 numbers (x, y, width, height)"; }
     void ReadValue(const Json& data, Rect& value, ReadContext& context) const override;
     Json WriteValue(const Rect& value, WriteContext& context) const override;
+};
+
+class BoundsCodec : public TypedCodec<Bounds> {
+public:
+    std::string Expected() const override { return "a box {\"center\": [x, y, z], \"size\": [x, y, z]}"; }
+    void ReadValue(const Json& data, Bounds& value, ReadContext& context) const override;
+    Json WriteValue(const Bounds& value, WriteContext& context) const override;
 };
 
 class QuaternionCodec : public TypedCodec<Quaternion> {

@@ -153,34 +153,6 @@ bool ReadNumbers(const Json& data, float* out, size_t count, const std::string& 
     return true;
 }
 
-// {"center": [x, y, z], "size": [x, y, z]}.
-class BoundsCodec : public TypedCodec<Bounds> {
-public:
-    std::string Expected() const override { return "a box {\"center\": [x, y, z], \"size\": [x, y, z]}"; }
-    void ReadValue(const Json& data, Bounds& value, ReadContext& context) const override {
-        if (!data.is_object() || !data.contains("center") || !data.contains("size") || data.size() != 2)
-            return context.Expected(Expected(), data);
-        float center[3], size[3];
-        {
-            auto at = context.Enter("center");
-            if (!ReadNumbers(data["center"], center, 3, "a list of 3 numbers", context))
-                return;
-        }
-        {
-            auto at = context.Enter("size");
-            if (!ReadNumbers(data["size"], size, 3, "a list of 3 numbers", context))
-                return;
-        }
-        value = Bounds({center[0], center[1], center[2]}, {size[0], size[1], size[2]});
-    }
-    Json WriteValue(const Bounds& value, WriteContext&) const override {
-        const Vector3 size = value.size();
-        return Json{{"center",
-                     {WriteNumber(value.center.x), WriteNumber(value.center.y), WriteNumber(value.center.z)}},
-                    {"size", {WriteNumber(size.x), WriteNumber(size.y), WriteNumber(size.z)}}};
-    }
-};
-
 // Each matrix as its 16 numbers, column by column.
 class BindposesCodec : public TypedCodec<std::vector<Matrix4x4>> {
 public:
@@ -227,7 +199,7 @@ void Mesh::Describe(TypeBuilder<Mesh>& t) {
     Field(t, "normals", &Mesh::normals_);
     Field(t, "uv", &Mesh::uv_);
     Field(t, "submeshes", &Mesh::submeshes_);
-    Field(t, "bounds", &Mesh::bounds_, std::make_shared<BoundsCodec>());
+    Field(t, "bounds", &Mesh::bounds_);
     Field(t, "boneWeights", &Mesh::boneWeights_);
     Field(t, "bindposes", &Mesh::bindposes_, std::make_shared<BindposesCodec>());
 }

@@ -49,6 +49,7 @@ protected:
         e->curve.preWrapMode = WrapMode::Loop;
         e->curve.postWrapMode = WrapMode::PingPong;
         e->mask = LayerMask((1u << 8) | 1u);
+        e->box = Bounds({1, 2, 3}, {4, 5, 6});
         e->numbers = {1, -2, 3};
         e->names = {"a", "b"};
         e->flags = {true, false, true};
@@ -87,6 +88,7 @@ TEST_F(FieldRoundTripTest, EveryFieldTypeSurvivesATemplateFile) {
     EXPECT_EQ(fields["speed"].dump(), "0.1");
     EXPECT_EQ(fields["rotation"].size(), 3u);
     EXPECT_EQ(fields["mask"], Json::parse(R"(["Default", "Vehicles"])"));
+    EXPECT_EQ(fields["box"], Json::parse(R"({"center": [1, 2, 3], "size": [4, 5, 6]})"));
     EXPECT_EQ(fields["curve"]["keys"][1][3], "Infinity");
     EXPECT_EQ(fields["other"], Json::parse(R"({"path": "Truck/Cab"})"));
     EXPECT_EQ(fields["prefab"], Json::parse(R"({"template": "Crate"})"));
@@ -119,6 +121,8 @@ TEST_F(FieldRoundTripTest, EveryFieldTypeSurvivesATemplateFile) {
     EXPECT_EQ(e->curve.preWrapMode, WrapMode::Loop);
     EXPECT_EQ(e->curve.postWrapMode, WrapMode::PingPong);
     EXPECT_EQ(e->mask.value, (1u << 8) | 1u);
+    EXPECT_EQ(e->box.center, Vector3(1, 2, 3));
+    EXPECT_EQ(e->box.size(), Vector3(4, 5, 6));
     EXPECT_EQ(e->numbers, (std::vector<int>{1, -2, 3}));
     EXPECT_EQ(e->names, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(e->flags, (std::vector<bool>{true, false, true}));

@@ -79,6 +79,7 @@ public:
     engine::Color color;
     engine::AnimationCurve curve;
     engine::LayerMask mask;
+    engine::Bounds box;
     std::vector<int> numbers;
     std::vector<std::string> names;
     std::vector<bool> flags;
@@ -113,6 +114,7 @@ public:
         Field(t, "color", &Everything::color);
         Field(t, "curve", &Everything::curve);
         Field(t, "mask", &Everything::mask);
+        Field(t, "box", &Everything::box);
         Field(t, "numbers", &Everything::numbers);
         Field(t, "names", &Everything::names);
         Field(t, "flags", &Everything::flags);

@@ -6,6 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Field.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -103,6 +106,47 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+int ParticleSystem::GetCollisionEvents(const GameObject* other, std::vector<CollisionEvent>& events) const {
+    events.clear();
+    if (!other)
+        return 0;
+    for (const CollisionEvent& e : state_.collisions)
+        if (e.other.get() == other)
+            events.push_back(e);
+    return static_cast<int>(events.size());
+}
+
+void ParticleSystem::Move(Particle& p, float dt, bool world) {
+    const Vector3 step = p.velocity * dt;
+    if (!collision_.enabled) {
+        p.position += step;
+        return;
+    }
+    const Vector3 from = world ? p.position : transform()->TransformPoint(p.position);
+    const Vector3 stepWorld = world ? step : transform()->TransformVector(step);
+    const float length = stepWorld.magnitude();
+    // A millimetre beyond the step, so that a particle whose step ends on a surface meets it now rather than
+    // starting its next step inside it (a ray does not see what it starts in).
+    RaycastHit hit;
+    if (length <= 1e-6f ||
+        !Physics::Raycast(from, stepWorld / length, hit, length + 1e-3f,
+                          static_cast<int>(collision_.collidesWith.value), QueryTriggerInteraction::Ignore)) {
+        p.position += step;
+        return;
+    }
+    const Vector3 velocity = world ? p.velocity : transform()->TransformVector(p.velocity);
+    state_.collisions.push_back({hit.point(), hit.normal(), velocity, hit.collider()->gameObject()});
+    // Reflected off the surface, the part into it scaled by the bounce, the whole by what dampening leaves.
+    const Vector3 n = hit.normal();
+    const float into = Vector3::Dot(velocity, n);
+    Vector3 after = velocity - n * (into * (1.0f + collision_.bounce));
+    after *= 1.0f - std::clamp(collision_.dampen, 0.0f, 1.0f);
+    const Vector3 at = hit.point() + n * 1e-3f;
+    p.position = world ? at : transform()->InverseTransformPoint(at);
+    p.velocity = world ? after : transform()->InverseTransformVector(after);
+    p.remainingLifetime -= collision_.lifetimeLoss * p.startLifetime;
+}
+
 void ParticleSystem::Advance(float deltaTime) {
     State& st = state_;
     if (st.paused)
@@ -112,14 +156,16 @@ void ParticleSystem::Advance(float deltaTime) {
         return;
 
     // Move and age what is out.
+    st.collisions.clear();
     if (!st.particles.empty()) {
+        const bool world = main_.simulationSpace == ParticleSystemSimulationSpace::World;
         Vector3 gravity = kGravity * main_.gravityModifier;
-        if (main_.simulationSpace == ParticleSystemSimulationSpace::Local)
+        if (!world)
             gravity = transform()->InverseTransformDirection(gravity);
         for (Particle& p : st.particles) {
             p.remainingLifetime -= dt;
             p.velocity += gravity * dt;
-            p.position += p.velocity * dt;
+            Move(p, dt, world);
         }
         // A microsecond of slack, so that steps adding up to a lifetime end it despite rounding.
         std::erase_if(st.particles, [](const Particle& p) { return p.remainingLifetime <= 1e-6f; });
@@ -186,6 +232,14 @@ EnumNames<ParticleSystemShapeType> DescribeEnum(ParticleSystemShapeType) {
     return {{ParticleSystemShapeType::Sphere, "Sphere"}, {ParticleSystemShapeType::Cone, "Cone"}};
 }
 
+void ParticleSystem::CollisionModule::Describe(TypeBuilder<CollisionModule>& t) {
+    Field(t, "enabled", &CollisionModule::enabled);
+    Field(t, "dampen", &CollisionModule::dampen);
+    Field(t, "bounce", &CollisionModule::bounce);
+    Field(t, "lifetimeLoss", &CollisionModule::lifetimeLoss);
+    Field(t, "collidesWith", &CollisionModule::collidesWith);
+}
+
 void ParticleSystem::MainModule::Describe(TypeBuilder<MainModule>& t) {
     Field(t, "duration", &MainModule::duration);
     Field(t, "loop", &MainModule::loop);
@@ -219,6 +273,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
     Field(t, "main", &ParticleSystem::main_);
     Field(t, "emission", &ParticleSystem::emission_);
     Field(t, "shape", &ParticleSystem::shape_);
+    Field(t, "collision", &ParticleSystem::collision_);
     Field(t, "randomSeed", &ParticleSystem::randomSeed_);
 }
 

@@ -3,13 +3,16 @@
 // particles for the same seed and steps. Play, Stop, Pause and Clear act on the systems of the children too
 // unless told otherwise. Stopping ends the emission; the particles already out live on unless cleared.
 // A system that does not loop stops emitting after `duration` seconds and stops playing when its last
-// particle has gone.
+// particle has gone. With the collision module on, particles bounce off the colliders of the layers it
+// collides with, and each hit is kept as a collision event until the next step.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/data/EnumNames.h"
 #include "engine/math/Color.h"
 #include "engine/math/RandomGenerator.h"
@@ -58,6 +61,24 @@ public:
         float radius = 1.0f;
         static void Describe(TypeBuilder<ShapeModule>& t);
     };
+    struct CollisionModule {
+        bool enabled = false;
+        // The share of a particle's speed lost at each hit (0..1), and how much of the speed into the
+        // surface comes back out of it (0 sticks, 1 bounces fully).
+        float dampen = 0.0f;
+        float bounce = 1.0f;
+        // The share of its start lifetime a particle loses at each hit.
+        float lifetimeLoss = 0.0f;
+        LayerMask collidesWith{~0u};
+        static void Describe(TypeBuilder<CollisionModule>& t);
+    };
+    // A particle's hit in the last step, in world space.
+    struct CollisionEvent {
+        Vector3 intersection;
+        Vector3 normal;
+        Vector3 velocity;  // the particle's velocity when it hit
+        Ref<GameObject> other;
+    };
     struct Particle {
         // In the simulation space.
         Vector3 position;
@@ -77,6 +98,8 @@ public:
     const EmissionModule& emission() const { return emission_; }
     ShapeModule& shape() { return shape_; }
     const ShapeModule& shape() const { return shape_; }
+    CollisionModule& collision() { return collision_; }
+    const CollisionModule& collision() const { return collision_; }
     std::uint32_t randomSeed() const { return randomSeed_; }
     void SetRandomSeed(std::uint32_t seed) { randomSeed_ = seed; }
 
@@ -99,6 +122,12 @@ public:
     // Seconds into the current cycle of `duration`.
     float time() const { return state_.time; }
 
+    // The hits of the last step on the object's colliders, written to `events` (replacing what it held);
+    // returns their number.
+    int GetCollisionEvents(const GameObject* other, std::vector<CollisionEvent>& events) const;
+    // The number of hits of the last step on anything.
+    int GetSafeCollisionEventSize() const { return static_cast<int>(state_.collisions.size()); }
+
     // One frame of simulation by game time (the render system calls it).
     void Advance(float deltaTime);
 
@@ -111,10 +140,13 @@ protected:
 private:
     std::vector<ParticleSystem*> Targets(bool withChildren);
     void Emit(int count);
+    // Moves the particle by its velocity over dt, bouncing off what it meets.
+    void Move(Particle& p, float dt, bool world);
 
     MainModule main_;
     EmissionModule emission_;
     ShapeModule shape_;
+    CollisionModule collision_;
     std::uint32_t randomSeed_ = 0;
 
     // Runtime state; a copy starts stopped and empty.
@@ -126,6 +158,7 @@ private:
         float delayLeft = 0.0f;
         float toEmit = 0.0f;  // fraction of a particle carried to the next step
         std::vector<Particle> particles;
+        std::vector<CollisionEvent> collisions;
         RandomGenerator random;
         State() = default;
         State(const State&) {}

@@ -17,15 +17,18 @@
 #include "game/core/world/Rotate.h"
 #include "game/core/world/RotateObject.h"
 #include "game/core/world/RotatingScript.h"
+#include "game/core/world/SceneBorders.h"
 #include "game/core/world/SearchCustomObjects.h"
 #include "game/core/world/TouchRotate.h"
 #include "game/core/world/TowerRadar.h"
+#include "game/core/world/TriggerEnterEvent.h"
 #include "game/core/world/View.h"
 #include "game/core/world/Waypoint.h"
 #include "game/core/world/autoTarget.h"
 #include "game/core/world/moveButton.h"
 #include "game/core/world/moveLimit.h"
 #include "game/core/world/moveRandom.h"
+#include "game/core/world/particleCollisionCount.h"
 #include "game/core/world/resetPosition.h"
 #include "game/core/world/rotateButton.h"
 #include "game/core/world/rotateLimit.h"
@@ -43,9 +46,12 @@ void RegisterCoreWorldTypes() {
     engine::TypeOf<RotateObject>();
     engine::TypeOf<RotatingScript>();
     engine::TypeOf<TowerRadar>();
+    engine::TypeOf<SceneBorders>();
+    engine::TypeOf<TriggerEnterEvent>();
     engine::TypeOf<View>();
     engine::TypeOf<autoTarget>();
     engine::TypeOf<moveRandom>();
+    engine::TypeOf<particleCollisionCount>();
     engine::TypeOf<moveLimit>();
     engine::TypeOf<rotateLimit>();
     engine::TypeOf<moveButton>();

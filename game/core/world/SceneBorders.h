@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 
@@ -14,6 +15,7 @@ public:
         engine::Bounds Bounds;
         // The colour of the editor guide.
         engine::Color Color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+        static void Describe(engine::TypeBuilder<Borders>& t);
     };
 
     Borders borders;

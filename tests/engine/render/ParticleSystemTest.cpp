@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Render.h"
 #include "tests/support/EngineTest.h"
 
@@ -160,3 +161,64 @@ TEST_F(ParticleSystemTest, PlayOnAwakeStartsOnEnableAndDisablingClears) {
 }
 
 }  // namespace
+
+// A jet from the origin along +z at a wall 5 m away; the wall is the second of two boxes.
+class ParticleCollisionTest : public ParticleSystemTest {
+protected:
+    ParticleCollisionTest() {
+        Make("beside")->AddComponent<BoxCollider>()->SetCenter({20, 0, 5});
+        wall = Make("wall");
+        wall->transform()->SetPosition({0, 0, 5});
+        wall->AddComponent<BoxCollider>()->SetSize({10, 10, 1});
+        jet = MakeSystem();
+        jet->shape().enabled = false;  // straight along the object's forward
+        jet->main().startSpeed = 10.0f;
+        jet->main().simulationSpace = ParticleSystemSimulationSpace::World;
+    }
+    GameObject* wall;
+    ParticleSystem* jet;
+};
+
+TEST_F(ParticleCollisionTest, ParticlesBounceOffWhatTheyHitAndEachHitIsAnEventOfOneStep) {
+    jet->collision().enabled = true;
+    jet->collision().bounce = 0.5f;
+    jet->Play();
+    std::vector<ParticleSystem::CollisionEvent> events;
+    int hits = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Step(0.05f);
+        hits += jet->GetCollisionEvents(wall, events);
+        for (const auto& e : events) {
+            EXPECT_NEAR(e.intersection.z, 4.5f, 1e-3f);
+            EXPECT_NEAR(e.normal.z, -1.0f, 1e-3f);
+            EXPECT_GT(e.velocity.z, 9.0f);
+        }
+        EXPECT_EQ(jet->GetSafeCollisionEventSize(), static_cast<int>(events.size()));
+        for (const auto& p : jet->particles())
+            EXPECT_LT(p.position.z, 4.5f);  // none goes through
+    }
+    EXPECT_GE(hits, 10);
+    EXPECT_EQ(jet->GetCollisionEvents(Make("elsewhere"), events), 0);
+    // Back from the wall at half the speed it came with.
+    bool back = false;
+    for (const auto& p : jet->particles())
+        back = back || std::abs(p.velocity.z + 5.0f) < 0.01f;
+    EXPECT_TRUE(back);
+}
+
+TEST_F(ParticleCollisionTest, WithoutTheModuleParticlesPassThroughAndLayersLeftOutAreIgnored) {
+    jet->Play();
+    Step(0.05f, 20);
+    EXPECT_EQ(jet->GetSafeCollisionEventSize(), 0);
+    float farthest = 0;
+    for (const auto& p : jet->particles())
+        farthest = std::max(farthest, p.position.z);
+    EXPECT_GT(farthest, 6.0f);
+
+    jet->Clear();
+    jet->collision().enabled = true;
+    wall->SetLayer(3);
+    jet->collision().collidesWith = LayerMask(~(1u << 3));
+    Step(0.05f, 20);
+    EXPECT_EQ(jet->GetSafeCollisionEventSize(), 0);
+}

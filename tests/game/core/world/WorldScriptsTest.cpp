@@ -23,9 +23,11 @@
 #include "game/core/world/RotatingScript.h"
 #include "game/core/world/SearchCustomObjects.h"
 #include "game/core/world/TowerRadar.h"
+#include "game/core/world/TriggerEnterEvent.h"
 #include "game/core/world/autoTarget.h"
 #include "game/core/world/moveLimit.h"
 #include "game/core/world/moveRandom.h"
+#include "game/core/world/particleCollisionCount.h"
 #include "game/core/world/saveHidingScript.h"
 #include "game/core/world/sunSlider.h"
 #include "game/core/world/takeScreenShot.h"
@@ -289,6 +291,47 @@ TEST_F(WorldScriptsTest, RandomMoverChangesVelocityWithinSpeedAndStopsWhenDisabl
     EXPECT_TRUE(std::abs(v.x) <= 2 && std::abs(v.y) <= 2 && std::abs(v.z) <= 2);
     mover->SetEnabled(false);
     EXPECT_EQ(body->velocity(), Vector3::zero);
+}
+
+TEST_F(WorldScriptsTest, AParticleHitCounterAddsUpTheHitsOnItsTarget) {
+    GameObject* target = Make("target");
+    target->transform()->SetPosition({0, 0, 3});
+    target->AddComponent<BoxCollider>()->SetSize({6, 6, 1});
+    GameObject* effect = Make("effect");
+    effect->SetActive(false);
+    auto* ps = effect->AddComponent<ParticleSystem>();
+    ps->main().startSpeed = 10.0f;
+    ps->main().simulationSpace = ParticleSystemSimulationSpace::World;
+    ps->emission().rateOverTime = 20.0f;
+    ps->shape().enabled = false;
+    ps->collision().enabled = true;
+    ps->collision().lifetimeLoss = 1.0f;  // a particle ends where it hits
+    effect->SetActive(true);
+    auto* counter = Make("counter")->AddComponent<game::particleCollisionCount>();
+    counter->ps = ps;
+    counter->target = target;
+    counter->display = Make("display")->AddComponent<Text>();
+    Step(0.05f, 40);  // 2 s: about 40 particles, each hitting once
+    EXPECT_GT(counter->hit, 30);
+    EXPECT_LE(counter->hit, 40);
+    EXPECT_EQ(counter->display->text(), std::to_string(counter->hit) + " HITS!");
+}
+
+TEST_F(WorldScriptsTest, ATriggerCallsItsWiredMethodOnceForTheTaggedCollider) {
+    auto* trigger = Make("trigger")->AddComponent<game::TriggerEnterEvent>();
+    int calls = 0;
+    trigger->onEnter.AddListener([&] { ++calls; });
+    trigger->OnTriggerEnter(Make("other")->AddComponent<BoxCollider>());
+    EXPECT_EQ(calls, 0);
+    trigger->OnTriggerEnter(PlayerCollider());
+    trigger->OnTriggerEnter(PlayerCollider());
+    EXPECT_EQ(calls, 1);
+    trigger->once = false;
+    trigger->OnTriggerEnter(PlayerCollider());
+    EXPECT_EQ(calls, 2);
+    trigger->SetEnabled(false);
+    trigger->OnTriggerEnter(PlayerCollider());
+    EXPECT_EQ(calls, 2);
 }
 
 }  // namespace coretest

@@ -1,6 +1,7 @@
 #include "game/ai/npc/AiNpcTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/ai/npc/AIScanner.h"
 #include "game/ai/npc/BlockRotationManager.h"
 #include "game/ai/npc/FreeWalkAIModule.h"
 #include "game/ai/npc/NavmeshWalker.h"
@@ -9,6 +10,7 @@
 namespace game {
 
 void RegisterAiNpcTypes() {
+    engine::TypeOf<AIScanner>();
     engine::TypeOf<NavmeshWalker>();
     engine::TypeOf<FreeWalkAIModule>();
     engine::TypeOf<BlockRotationManager>();

@@ -176,7 +176,8 @@ void NavmeshWalker::Update() {
     UpdateMovement();
     if (hrac)
         distance = Vector3::Distance(transform()->position(), hrac->transform()->position());
-    omezeni = distance < 40.0f ? 1 : 30 / kooficient;
+    // A coefficient of 0 (an editor value) thins by the base divisor rather than dividing by zero.
+    omezeni = distance < 40.0f ? 1 : 30 / (kooficient != 0 ? kooficient : 1);
 }
 
 void NavmeshWalker::UpdateMovement() {

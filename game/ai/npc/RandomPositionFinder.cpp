@@ -2,22 +2,37 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMesh.h"
+#include "game/ai/spawners/HumanSpawner.h"
 #include "game/core/services/ServiceLocator.h"
-#include "game/player/character/PlayerModel.h"
 
 namespace game {
 
+namespace {
+// The walkable area (area 0) alone.
+constexpr int WalkableArea = 1 << 0;
+}  // namespace
+
+void RandomPositionFinder::Awake() {
+    Init();
+}
+
+void RandomPositionFinder::Init() {
+    if (initialized)
+        return;
+    initialized = true;
+    humanSpawner = ServiceLocator::Get<HumanSpawner>();
+}
+
 engine::Vector3 RandomPositionFinder::GetRandomTargetPoint(const engine::GameObject* origin) {
-    (void)origin;
-    PlayerModel* player = ServiceLocator::GetPlayerModel();
-    engine::Transform* playerTransform = player ? player->Transform() : nullptr;
-    if (!playerTransform)
+    Init();
+    engine::Vector3 position;
+    if (!humanSpawner)
         return engine::Vector3::zero;
-    engine::NavMeshHit hit;
-    if (!engine::NavMesh::SampleRandomPosition(playerTransform->position(), SearchRadius, hit,
-                                               engine::NavMesh::AllAreas))
-        return engine::Vector3::zero;
-    return hit.position;
+    if (humanSpawner->TryFindPosition(position, origin, WalkableArea, ExtraRadius, false, false))
+        return position;
+    if (humanSpawner->TryFindPosition(position, origin, engine::NavMesh::AllAreas, ExtraRadius, false, true))
+        return position;
+    return engine::Vector3::zero;
 }
 
 }  // namespace game

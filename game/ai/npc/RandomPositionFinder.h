@@ -1,7 +1,6 @@
 // RandomPositionFinder: the scene service that gives NPC walkers and the street vehicles' AI their random
-// walk targets: a navigation-mesh point around the player.
-// Stand-in for the pedestrian spawner's position search, which this should call once the spawner exists:
-// it samples a random mesh point within the spawner's radius of the player itself.
+// walk targets: a navigation-mesh point within the pedestrian spawner's radius plus 35 metres of the player
+// (wherever the asker stands), taken from the spawner's search.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -9,16 +8,26 @@
 
 namespace game {
 
+class HumanSpawner;
+
 class RandomPositionFinder : public engine::MonoBehaviour {
 public:
-    // Radius around the player the target is taken from, metres.
-    static constexpr float SearchRadius = 35.0f;
+    static constexpr float ExtraRadius = 35.0f;
 
-    // A mesh point around the player, whatever origin is given; the zero vector when none is found (no
-    // player, no mesh).
+    void Awake() override;
+
+    // First a point on the walkable area with nobody and no vehicle within 10 m of it, else any point of
+    // the mesh; the zero vector when both fail (no player, no mesh, no spawner).
     engine::Vector3 GetRandomTargetPoint(const engine::GameObject* origin);
 
     static void Describe(engine::TypeBuilder<RandomPositionFinder>& t) { (void)t; }
+
+private:
+    void Init();
+
+    // Runtime state
+    engine::Ref<HumanSpawner> humanSpawner;
+    bool initialized = false;
 };
 
 }  // namespace game

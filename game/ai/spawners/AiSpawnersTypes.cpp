@@ -16,6 +16,7 @@ void RegisterAiSpawnersTypes() {
     engine::TypeOf<VehicleSpawner>();
     engine::TypeOf<HumanSpawner>();
     engine::TypeOf<DestroyGameObject>();
+    engine::TypeOf<HumanSpawner>();
     engine::TypeOf<AIMechSpawner>();
     engine::TypeOf<AITankSpawner>();
 }

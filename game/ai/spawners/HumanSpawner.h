@@ -1,12 +1,14 @@
-// HumanSpawner: the pedestrian spawner's scene service. Stand-in: only what quests use, the spawn and
-// despawn of particular humans from the human pools (on foot); keeping the streets populated, riders,
-// the position search and the quality limits come with the pedestrian spawner.
+// HumanSpawner: the pedestrian spawner's scene service. Its limit and radius follow the saved graphics
+// quality; its search finds free navigation-mesh points around the player for the random walks and the
+// quests; quests spawn and despawn particular humans from the human pools (on foot) through it.
+// Stand-in: keeping the streets populated and the riders come with the pedestrian spawner.
 #pragma once
 
 #include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 #include "game/ai/pools/EnemyType.h"
 
@@ -14,11 +16,21 @@ namespace game {
 
 class EnemyPooler;
 class Resetor;
+class SettingsSaveEntity;
 
 class HumanSpawner : public engine::MonoBehaviour {
 public:
+    static constexpr int MaxSamplingCount = 8;
+    // A point with anything tagged "Enemy" or "Vehicle" this near is not free.
+    static constexpr float ClearRadius = 10.0f;
+
     // Picks one of the live humans when a forced spawn finds the pool empty.
     using Selector = std::function<Resetor*(const std::vector<Resetor*>&)>;
+
+    int maxHumanCount = 10;
+    int maxDistance = 0;  // metres
+
+    void Awake() override;
 
     // A reset human of the type at the position (identity rotation), popped from its pool; with force and
     // an empty pool, one of the live humans of the type moved there (chosen by the selector, else at
@@ -28,14 +40,26 @@ public:
     // Resets the human and puts it back into its pool.
     void Despawn(engine::GameObject* human);
 
-    static void Describe(engine::TypeBuilder<HumanSpawner>&) {}
+    // Up to eight random points within maxDistance + maxDistanceExtra of the player, projected onto the
+    // navigation mesh with the area mask; the first that passes is written to `position`. With
+    // `useMinimalDistance` a point nearer than 0.7 of that radius fails; unless `skipCollisionTest` a
+    // point with an enemy or vehicle collider within 10 m fails. False (and the zero vector) when all
+    // fail or there is no player. The origin is accepted and does not move the search.
+    bool TryFindPosition(engine::Vector3& position, const engine::GameObject* origin, int layerMask,
+                         float maxDistanceExtra, bool useMinimalDistance, bool skipCollisionTest);
+
+    static void Describe(engine::TypeBuilder<HumanSpawner>& t);
 
 private:
+    void Init();
     EnemyPooler* Pooler();
     static void Place(Resetor* human, const engine::Vector3& position);
 
     // Runtime state
     engine::Ref<EnemyPooler> enemyPooler;
+    engine::Ref<engine::Transform> playerTransform;
+    SettingsSaveEntity* settingsSave = nullptr;
+    bool initialized = false;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/player/weapons/ShotController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/data/Field.h"
+#include "game/ai/npc/AIScanner.h"
 #include "game/core/services/CustomUnityExtensions.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
@@ -71,6 +73,9 @@ void ShotController::OnDestroy() {
 void ShotController::OnShot() {
     if (animatorHandler)
         animatorHandler->TriggerShot();
+    // The NPCs within hearing notice the player's shots.
+    if (isPlayer)
+        AIScanner::SetLastNoiseTime(engine::Time::time());
 }
 
 void ShotController::OnReload() {

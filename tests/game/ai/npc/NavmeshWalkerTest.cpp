@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ai/npc/BlockRotationManager.h"
+#include "game/ai/spawners/HumanSpawner.h"
 #include "game/player/motor/RigidbodyHelper.h"
 #include "tests/game/ai/WalkerScene.h"
 
@@ -137,6 +138,7 @@ TEST_F(NavmeshWalkerTest, OffTheMeshTheWalkerSteersStraightAndBackOnItAsksForAPa
 
 TEST_F(NavmeshWalkerTest, RandomWalkTargetsLieOnTheMeshAroundThePlayer) {
     engine::GameObject* player = CreatePlayer();
+    auto* spawner = Make("Spawner")->AddComponent<game::HumanSpawner>();
     Make("Finder")->AddComponent<game::RandomPositionFinder>();
     game::NavmeshWalker* walker = Npc({3, 0, 3});
     Step(0.02f, 2);
@@ -146,7 +148,8 @@ TEST_F(NavmeshWalkerTest, RandomWalkTargetsLieOnTheMeshAroundThePlayer) {
         const Vector3 target = walker->Target();
         engine::NavMeshHit hit;
         EXPECT_TRUE(engine::NavMesh::SamplePosition(target, hit, 0.1f, engine::NavMesh::AllAreas));
-        EXPECT_LE(Vector3::Distance(target, player->transform()->position()), 35.5f);
+        EXPECT_LE(Vector3::Distance(target, player->transform()->position()),
+                  static_cast<float>(spawner->maxDistance) + game::RandomPositionFinder::ExtraRadius + 0.5f);
     }
     EXPECT_TRUE(walker->CompareCommand(moduleA, NavmeshWalkerState::RandomWalk));
     const Vector3 start = Where(walker);
@@ -155,6 +158,7 @@ TEST_F(NavmeshWalkerTest, RandomWalkTargetsLieOnTheMeshAroundThePlayer) {
 }
 
 TEST_F(NavmeshWalkerTest, WithoutAPointFoundARandomWalkHeadsForTheOrigin) {
+    Make("Spawner")->AddComponent<game::HumanSpawner>();
     Make("Finder")->AddComponent<game::RandomPositionFinder>();  // no player: nothing is found
     game::NavmeshWalker* walker = Npc({0, 0, 10});
     Step(0.02f, 2);
@@ -162,6 +166,22 @@ TEST_F(NavmeshWalkerTest, WithoutAPointFoundARandomWalkHeadsForTheOrigin) {
     EXPECT_EQ(walker->Target(), Vector3::zero);
     Step(0.02f, 150);
     EXPECT_LT(Where(walker).z, 9.5f);
+}
+
+TEST_F(NavmeshWalkerTest, AFarReferenceThinsTheUpdatesEvenWithACoefficientOfZero) {
+    game::NavmeshWalker* walker = Npc({0, 0, 0});
+    engine::GameObject* far = Make("Far");
+    far->transform()->SetPosition({0, 0, 100});
+    walker->hrac = far;
+    walker->kooficient = 0;
+    engine::GameObject* goal = Make("Goal");
+    goal->transform()->SetPosition({0, 0, 8});
+    walker->FollowTransform(moduleA, goal, NavmeshWalkerSpeed::Walk);
+    Step(0.02f, 31);  // the first update: the reference is far, so the next one is 30 frames on
+    EXPECT_EQ(walker->omezeni, 30);
+    const float z = Where(walker).z;
+    Step(0.02f, 120);
+    EXPECT_GT(Where(walker).z, z + 0.3f);  // still walking, four updates later
 }
 
 TEST_F(NavmeshWalkerTest, StopAndResetLeaveTheWalkerStanding) {

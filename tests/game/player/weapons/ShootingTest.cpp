@@ -3,7 +3,9 @@
 // guns need a new press, and a gun that is not out does not fire.
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/ai/npc/AIScanner.h"
 #include "game/ai/pools/SmartPooler.h"
 #include "game/core/health/Health.h"
 #include "game/player/weapons/ShotController.h"
@@ -62,10 +64,13 @@ TEST_F(ShootingTest, TheAttackButtonFiresTheGunAtTheCrosshairTarget) {
     Arm(GunType::Pistol);
     const float before = health->GetCurrentHealthNumeric();
     const int ammo = shot->GetWeapon()->GetAmmo();
+    game::AIScanner::SetLastNoiseTime(-1000.0f);
     Press(KeyCode::J);
     Step(0.05f);
     EXPECT_FLOAT_EQ(health->GetCurrentHealthNumeric(), before - 20.0f);
     EXPECT_EQ(shot->GetWeapon()->GetAmmo(), ammo - 1);
+    // The shot is a noise the NPCs around hear.
+    EXPECT_GE(game::AIScanner::LastNoiseTime(), Time::time() - 0.1f);
     // Held: a pistol needs a new press.
     Step(0.5f, 2);
     EXPECT_EQ(shot->GetWeapon()->GetAmmo(), ammo - 1);

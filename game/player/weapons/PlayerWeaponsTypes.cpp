@@ -1,6 +1,7 @@
 #include "game/player/weapons/PlayerWeaponsTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/player/weapons/AimShot.h"
 #include "game/player/weapons/AimingController.h"
 #include "game/player/weapons/CollectableGunLoad.h"
 #include "game/player/weapons/CollectableGunLoadFactory.h"
@@ -8,6 +9,7 @@
 #include "game/player/weapons/FpsWeaponManager.h"
 #include "game/player/weapons/GrenadeThrowController.h"
 #include "game/player/weapons/GunPrefabsScriptableObject.h"
+#include "game/player/weapons/PlayerGunHandle.h"
 #include "game/player/weapons/ShotController.h"
 #include "game/player/weapons/VirtualTarget.h"
 #include "game/player/weapons/WeaponBase.h"
@@ -26,6 +28,8 @@ void RegisterPlayerWeaponsTypes() {
     engine::TypeOf<WeaponBase>();
     engine::TypeOf<WeaponLauncher>();
     engine::TypeOf<WeaponController>();
+    engine::TypeOf<PlayerGunHandle>();
+    engine::TypeOf<AimShot>();
     engine::TypeOf<ShotController>();
     engine::TypeOf<GrenadeThrowController>();
     engine::TypeOf<WeaponInventory>();

@@ -5,6 +5,7 @@
 #include "game/ai/spawners/CarSpawnPoint.h"
 #include "game/ai/spawners/DestroyGameObject.h"
 #include "game/ai/spawners/HumanSpawner.h"
+#include "game/ai/spawners/PlayerRespawner.h"
 #include "game/ai/spawners/SpawnPoint.h"
 #include "game/ai/spawners/VehicleSpawner.h"
 
@@ -17,6 +18,7 @@ void RegisterAiSpawnersTypes() {
     engine::TypeOf<HumanSpawner>();
     engine::TypeOf<DestroyGameObject>();
     engine::TypeOf<HumanSpawner>();
+    engine::TypeOf<PlayerRespawner>();
     engine::TypeOf<AIMechSpawner>();
     engine::TypeOf<AITankSpawner>();
 }

@@ -1,6 +1,7 @@
 #include "game/core/CoreTypes.h"
 
 #include "game/core/animation/CoreAnimationTypes.h"
+#include "game/core/collectables/CoreCollectablesTypes.h"
 #include "game/core/health/CoreHealthTypes.h"
 #include "game/core/localization/CoreLocalizationTypes.h"
 #include "game/core/panels/CorePanelsTypes.h"
@@ -16,6 +17,7 @@ namespace game {
 
 void RegisterCoreTypes() {
     RegisterCoreAnimationTypes();
+    RegisterCoreCollectablesTypes();
     RegisterCoreHealthTypes();
     RegisterCoreLocalizationTypes();
     RegisterCorePanelsTypes();

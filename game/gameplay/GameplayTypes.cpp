@@ -7,6 +7,7 @@
 #include "game/gameplay/interaction/GameplayInteractionTypes.h"
 #include "game/gameplay/missions/GameplayMissionsTypes.h"
 #include "game/gameplay/objectives/GameplayObjectivesTypes.h"
+#include "game/gameplay/pickups/GameplayPickupsTypes.h"
 #include "game/gameplay/police/GameplayPoliceTypes.h"
 #include "game/gameplay/quests/GameplayQuestsTypes.h"
 
@@ -20,6 +21,7 @@ void RegisterGameplayTypes() {
     RegisterGameplayInteractionTypes();
     RegisterGameplayMissionsTypes();
     RegisterGameplayObjectivesTypes();
+    RegisterGameplayPickupsTypes();
     RegisterGameplayPoliceTypes();
     RegisterGameplayQuestsTypes();
 }

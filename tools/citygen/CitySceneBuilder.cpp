@@ -43,11 +43,15 @@
 #include "tools/citygen/CameraRigBuilder.h"
 #include "tools/citygen/CityLooks.h"
 #include "tools/citygen/GaragesBuilder.h"
+#include "tools/citygen/GoalsBuilder.h"
 #include "tools/citygen/HudBuilder.h"
+#include "tools/citygen/PickupsBuilder.h"
 #include "tools/citygen/QuestDialogsBuilder.h"
 #include "tools/citygen/QuestsBuilder.h"
 #include "tools/citygen/RoadNetworkBuilder.h"
 #include "tools/citygen/SceneParts.h"
+#include "tools/citygen/ServicesBuilder.h"
+#include "tools/citygen/WorldEdgeBuilder.h"
 
 namespace citygen {
 
@@ -89,6 +93,13 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
         roots.push_back(o);
     roots.push_back(GaragesBuilder(plan_, library_, looks_).Build());
     roots.push_back(MakeNavigation());
+    roots.push_back(WorldEdgeBuilder(looks_).Build());
+    GoalsBuilder goals;
+    roots.push_back(goals.Build(gui_, footPanel_));
+    roots.push_back(PickupsBuilder(plan_, library_).Build(goals.goals()));
+    ServicesBuilder services;
+    roots.push_back(services.Build(gui_));
+    roots.push_back(services.BuildDogs());
     return roots;
 }
 
@@ -168,7 +179,8 @@ GameObject* CitySceneBuilder::MakeGui() {
     panels->roots.emplace_back(gui);
     auto* pauser = gui->AddComponent<game::Pauser>();
 
-    hud_.BuildHud(gui);
+    footPanel_ = hud_.BuildHud(gui);
+    gui_ = gui;
     QuestDialogsBuilder(library_).Build(gui);
     pauser->_popupPause = hud_.BuildPausePopup(gui);
 

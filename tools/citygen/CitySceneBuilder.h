@@ -44,6 +44,8 @@ private:
     const CharacterBuilder& characters_;
     CityLooks looks_;
     HudBuilder hud_;
+    engine::GameObject* gui_ = nullptr;
+    engine::GameObject* footPanel_ = nullptr;
 };
 
 }  // namespace citygen

@@ -17,7 +17,6 @@ void RegisterAiSpawnersTypes() {
     engine::TypeOf<VehicleSpawner>();
     engine::TypeOf<HumanSpawner>();
     engine::TypeOf<DestroyGameObject>();
-    engine::TypeOf<HumanSpawner>();
     engine::TypeOf<PlayerRespawner>();
     engine::TypeOf<AIMechSpawner>();
     engine::TypeOf<AITankSpawner>();

@@ -1,12 +1,12 @@
 #include "game/core/collectables/CollectableArmorFactory.h"
 
-#include "engine/core/Fields.h"
+#include "engine/data/Field.h"
 #include "game/core/services/TemplateCopy.h"
 
 namespace game {
 
 void CollectableArmorFactory::Describe(engine::TypeBuilder<CollectableArmorFactory>& t) {
-    t.Field(engine::MakeField("armorPrefab", &CollectableArmorFactory::armorPrefab));
+    engine::Field(t, "armorPrefab", &CollectableArmorFactory::armorPrefab);
 }
 
 engine::GameObject* CollectableArmorFactory::Create() {

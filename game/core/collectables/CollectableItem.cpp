@@ -1,13 +1,13 @@
 #include "game/core/collectables/CollectableItem.h"
 
-#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/Field.h"
 
 namespace game {
 
 void CollectableItem::Describe(engine::TypeBuilder<CollectableItem>& t) {
-    t.Field(engine::MakeField("autoDestroyTime", &CollectableItem::autoDestroyTime))
-        .Field(engine::MakeField("nameID", &CollectableItem::nameID));
+    engine::Field(t, "autoDestroyTime", &CollectableItem::autoDestroyTime);
+    engine::Field(t, "nameID", &CollectableItem::nameID);
 }
 
 void CollectableItem::OnEnable() {

@@ -1,11 +1,12 @@
 #include "game/core/collectables/CollectableMoney.h"
 
-#include "engine/core/Fields.h"
+#include "engine/data/Field.h"
 
 namespace game {
 
 void CollectableMoney::Describe(engine::TypeBuilder<CollectableMoney>& t) {
-    t.Base<CollectableItem>().Field(engine::MakeField("value", &CollectableMoney::value));
+    t.Base<CollectableItem>();
+    engine::Field(t, "value", &CollectableMoney::value);
 }
 
 }  // namespace game

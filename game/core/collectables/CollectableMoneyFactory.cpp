@@ -1,6 +1,6 @@
 #include "game/core/collectables/CollectableMoneyFactory.h"
 
-#include "engine/core/Fields.h"
+#include "engine/data/Field.h"
 #include "game/core/collectables/CollectableMoney.h"
 #include "game/core/services/CustomUnityExtensions.h"
 #include "game/core/services/TemplateCopy.h"
@@ -8,7 +8,7 @@
 namespace game {
 
 void CollectableMoneyFactory::Describe(engine::TypeBuilder<CollectableMoneyFactory>& t) {
-    t.Field(engine::MakeField("moneyPrefab", &CollectableMoneyFactory::moneyPrefab));
+    engine::Field(t, "moneyPrefab", &CollectableMoneyFactory::moneyPrefab);
 }
 
 CollectableMoney* CollectableMoneyFactory::Create(int value) {

@@ -1,6 +1,6 @@
 #include "game/core/health/DeathBloodManager.h"
 
-#include "engine/core/Fields.h"
+#include "engine/data/Field.h"
 #include "game/core/health/Health.h"
 
 namespace game {
@@ -10,7 +10,7 @@ constexpr float kBloodDuration = 3.0f;
 }
 
 void DeathBloodManager::Describe(engine::TypeBuilder<DeathBloodManager>& t) {
-    t.Field(engine::MakeField("bloodObject", &DeathBloodManager::bloodObject));
+    engine::Field(t, "bloodObject", &DeathBloodManager::bloodObject);
 }
 
 void DeathBloodManager::Awake() {

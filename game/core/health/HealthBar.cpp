@@ -1,6 +1,5 @@
 #include "game/core/health/HealthBar.h"
 
-#include "engine/core/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Field.h"

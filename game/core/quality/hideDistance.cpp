@@ -18,8 +18,7 @@ void hideDistance::Describe(engine::TypeBuilder<hideDistance>& t) {
 }
 
 void hideDistance::Awake() {
-    if (engine::GameObject* p = ServiceLocator::GetGameObject(Tags::Player))
-        player = p->transform();
+    FindPlayer();
     optimalNum = engine::PlayerPrefs::GetInt("Quality", 0);
     static constexpr int distances[] = {30, 45, 70, 80};
     if (optimalNum >= 0 && optimalNum <= 3)
@@ -28,6 +27,13 @@ void hideDistance::Awake() {
         comps.emplace_back(b);
     for (engine::Transform* part : gameObject()->GetComponentsInChildren<engine::Transform>())
         childs.emplace_back(part);
+}
+
+void hideDistance::FindPlayer() {
+    // The player may be made after the scene's objects, and made again when switched: a miss is looked
+    // up again at the next check, quietly.
+    if (engine::GameObject* p = ServiceLocator::GetGameObject(Tags::Player, false))
+        player = p->transform();
 }
 
 void hideDistance::OnEnable() {
@@ -47,6 +53,8 @@ void hideDistance::Check() {
         stop = true;
         return;
     }
+    if (!player)
+        FindPlayer();
     if (!player)
         return;
     playerDistance = engine::Vector3::Distance(transform()->position(), player->position());

@@ -34,6 +34,7 @@ public:
 
 private:
     void Check();
+    void FindPlayer();
     void Hide();
     // Re-enables the behaviours that were enabled when hidden.
     void EnableSavedComponents();

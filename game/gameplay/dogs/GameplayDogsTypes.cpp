@@ -4,6 +4,7 @@
 #include "game/gameplay/dogs/Dog.h"
 #include "game/gameplay/dogs/DogManager.h"
 #include "game/gameplay/dogs/DogSpot.h"
+#include "game/gameplay/dogs/DogSpotsFollower.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void RegisterGameplayDogsTypes() {
     engine::TypeOf<Dog>();
     engine::TypeOf<DogSpot>();
     engine::TypeOf<DogManager>();
+    engine::TypeOf<DogSpotsFollower>();
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
-// A fixture for game code: the engine fixture with the game's tags defined and a fresh service locator.
+// A fixture for game code: the engine fixture with the game's types registered (the settings assets name
+// templates of engine components), the game's tags defined and a fresh service locator.
 #pragma once
 
+#include "game/GameTypes.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
 #include "tests/support/EngineTest.h"
@@ -10,6 +12,8 @@ namespace coretest {
 class GameTest : public test_support::EngineTest {
 protected:
     GameTest() {
+        static const bool registered = (game::RegisterTypes(), true);
+        (void)registered;
         for (const std::string* tag :
              {&game::Tags::Player, &game::Tags::Enemy, &game::Tags::RagdollPart, &game::Tags::Vehicle,
               &game::Tags::VehicleCollider, &game::Tags::Bicycle, &game::Tags::BicycleCollider,

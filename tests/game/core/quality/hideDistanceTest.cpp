@@ -153,3 +153,26 @@ TEST_F(hideDistanceTest, AHiddenObjectCanBeDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(hideDistanceTest, APlayerMadeLaterOrMadeAgainIsFoundAtTheNextCheck) {
+    engine::Object::DestroyImmediate(player);
+    Culled(31);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);  // no player yet is not a fault
+    StepTo(2.0f);
+    EXPECT_TRUE(part->activeSelf());
+    GameObject* later = Make("later player");
+    later->SetTag(game::Tags::Player);
+    StepTo(4.0f);
+    EXPECT_FALSE(part->activeSelf());
+    // A new player close by (after a switch of character) shows it again.
+    engine::Object::DestroyImmediate(later);
+    GameObject* switched = Make("switched player");
+    switched->SetTag(game::Tags::Player);
+    switched->transform()->SetPosition({30, 0, 0});
+    StepTo(6.0f);
+    EXPECT_TRUE(part->activeSelf());
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/Resources.h"
+#include "game/GameTypes.h"
+#include "game/core/settings/DogSettings.h"
 #include "game/core/settings/GameConfigScriptableObject.h"
 #include "game/core/settings/QualitySchemes.h"
 #include "tests/support/EngineTest.h"
@@ -12,7 +14,11 @@ namespace {
 
 using game::SettingsManager;
 
-class SettingsManagerTest : public test_support::EngineTest {};
+// The dog settings name templates of engine components.
+class SettingsManagerTest : public test_support::EngineTest {
+protected:
+    static void SetUpTestSuite() { game::RegisterTypes(); }
+};
 
 TEST_F(SettingsManagerTest, LoadsTheThreeSettingsAssetsOnce) {
     game::GameSettings* settings = SettingsManager::GameSettings();
@@ -24,6 +30,8 @@ TEST_F(SettingsManagerTest, LoadsTheThreeSettingsAssetsOnce) {
     ASSERT_NE(dogs, nullptr);
     ASSERT_NE(dogs->GetItem(dogs->DefaultDogID()), nullptr);
     EXPECT_EQ(dogs->GetMaxLevel(), 5);
+    for (const game::DogSettingsItem& kind : dogs->Dogs())
+        EXPECT_NE(kind.Prefab(), nullptr) << kind.ID();
 
     game::QuestSettings* quests = SettingsManager::QuestSettings();
     ASSERT_NE(quests, nullptr);

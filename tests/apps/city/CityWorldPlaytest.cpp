@@ -1,0 +1,56 @@
+// Playtests of the world around the player on the real generated city: its edge, what lies in the
+// streets to pick up and to fight.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/apps/city/CityAppFixture.h"
+
+namespace {
+
+using city::test::AppRun;
+using city::test::PlayerStart;
+using CityWorldPlaytest = city::test::CityAppFixture;
+
+TEST_F(CityWorldPlaytest, RunningTowardTheEdgeEndsAtTheCityWallOnTheGround) {
+    // North along the park's sidewalk and on up the street until the wall stops him.
+    const std::string script = Write("north.json", R"({"steps": [
+        {"at": 0.5, "axes": {"VerticalJoystick": 1}, "hold": ["RunFast"]}]})");
+    const AppRun run = Run({"--menu-start", "--seconds", "100", "--input", script});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(run.summary.playerPosition);
+    const engine::Vector3 start = PlayerStart();
+    const engine::Vector3 end = *run.summary.playerPosition;
+    EXPECT_GT(end.z, 190.0f) << "he ran to the edge";
+    EXPECT_LT(end.z, 200.0f) << "the wall stood";
+    EXPECT_NEAR(end.x, start.x, 1.0f);
+    EXPECT_GT(end.y, -0.05f);
+    EXPECT_LT(end.y, 0.5f);
+    ASSERT_TRUE(run.summary.playerHealth);
+    EXPECT_GT(*run.summary.playerHealth, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CityWorldPlaytest, MoneyPickedUpBesideTheStartIsKeptInTheStoreForTheNextRun) {
+    // South along the park's sidewalk, over the money, the heal box, the pistol and the armor lying there.
+    const std::string script = Write("south.json", R"({"steps": [
+        {"at": 0.5, "axes": {"VerticalJoystick": -1}},
+        {"at": 5.5, "axes": {"VerticalJoystick": 0}}]})");
+    const AppRun run = Run({"--menu-start", "--seconds", "18", "--input", script}, "", "store");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(run.summary.money && run.summary.playerPosition);
+    EXPECT_EQ(*run.summary.money, 250);
+    EXPECT_LT(run.summary.playerPosition->z, PlayerStart().z - 17.0f);
+    EXPECT_TRUE(run.err.empty()) << run.err;
+
+    // The next run starts with it.
+    const AppRun next = Run({"--menu-start", "--seconds", "14"}, "", "store");
+    ASSERT_EQ(next.status, 0) << next.err;
+    ASSERT_TRUE(next.summary.money);
+    EXPECT_EQ(*next.summary.money, 250);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The world around the city in the generated game scene: the edge that keeps everybody in, the pick-ups
+// the city places with their factories, and the coins that count toward the level goals.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameTypes.h"
+#include "game/core/collectables/CollectableItem.h"
+#include "game/core/services/Layers.h"
+#include "game/core/services/MessageID.h"
+#include "game/core/services/ServiceLocator.h"
+#include "game/core/services/Tags.h"
+#include "game/core/world/SceneBorders.h"
+#include "game/core/world/TriggerEnterEvent.h"
+#include "game/gameplay/dogs/Dog.h"
+#include "game/gameplay/dogs/DogManager.h"
+#include "game/gameplay/dogs/DogSpot.h"
+#include "game/gameplay/goals/QuestsManager.h"
+#include "game/gameplay/pickups/PickupSpot.h"
+#include "game/player/character/CharacterTemplates.h"
+#include "game/player/character/PlayerCreator.h"
+#include "game/player/weapons/CollectableGunLoad.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+class CityWorldTest : public test_support::EngineTest {
+protected:
+    static void SetUpTestSuite() { game::RegisterTypes(); }
+    CityWorldTest() {
+        PlayerPrefs::SetStore(&store);
+        ServiceLocator::Reset();
+        SceneManager::LoadScene("SmallCity (Simple)");
+        Step(0.02f, 2);
+    }
+    ~CityWorldTest() override {
+        ServiceLocator::Reset();
+        PlayerPrefs::SetStore(nullptr);
+    }
+    // The scene's creator is switched off until it has its characters, as the game app does it.
+    GameObject* CreatePlayer() {
+        for (PlayerCreator* creator : FindObjectsOfType<PlayerCreator>(true)) {
+            for (GameObject* character : CharacterTemplates::PlayerCharacters())
+                creator->playerPrefabs.emplace_back(character);
+            creator->gameObject()->SetActive(true);
+        }
+        return GameObject::FindWithTag(Tags::Player);
+    }
+    PreferenceStore store;
+};
+
+TEST_F(CityWorldTest, BeyondTheCityLieGroundAndWallsInsideTheSceneBorders) {
+    auto* borders = ServiceLocator::Get<SceneBorders>();
+    ASSERT_NE(borders, nullptr);
+    const Vector3 start = GameObject::FindWithTag(Tags::PlayerInitPosition)->transform()->position();
+    EXPECT_TRUE(borders->BorderBounds().Contains(start + Vector3(0, 100, 0)));
+    RaycastHit hit;
+    // Ground under every side of the city's edge, well beyond it.
+    for (const Vector3 at :
+         {Vector3(250, 10, 0), Vector3(-300, 10, 150), Vector3(0, 10, 580), Vector3(-590, 10, -590)}) {
+        ASSERT_TRUE(Physics::Raycast(at, Vector3::down, hit, 20.0f)) << at.x << "," << at.z;
+        EXPECT_EQ(hit.collider()->gameObject()->layer(), Layers::Ground) << at.x << "," << at.z;
+        EXPECT_NEAR(hit.point().y, 0.0f, 1e-3f) << at.x << "," << at.z;
+        EXPECT_TRUE(borders->BorderBounds().Contains(hit.point())) << at.x << "," << at.z;
+    }
+    // Walking out of the city meets the wall; gliding out of the outskirts meets another.
+    for (const Vector3 direction : {Vector3::forward, Vector3::right, Vector3::back, Vector3::left}) {
+        ASSERT_TRUE(Physics::Raycast(Vector3(0, 1, 0) + direction * 190.0f, direction, hit, 20.0f))
+            << direction.x << "," << direction.z;
+        EXPECT_NEAR(hit.distance(), 10.0f, 0.01f);
+        ASSERT_TRUE(Physics::Raycast(Vector3(0, 40, 0) + direction * 590.0f, direction, hit, 20.0f))
+            << direction.x << "," << direction.z;
+        EXPECT_NEAR(hit.distance(), 10.0f, 0.01f);
+    }
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+TEST_F(CityWorldTest, EverySpotHoldsItsPickupAndSomeLieBesideTheStart) {
+    const Vector3 start = GameObject::FindWithTag(Tags::PlayerInitPosition)->transform()->position();
+    std::map<std::string, int> tags, nearStart;
+    const std::vector<PickupSpot*> spots = FindObjectsOfType<PickupSpot>(true);
+    ASSERT_GT(spots.size(), 15u);
+    for (PickupSpot* spot : spots) {
+        GameObject* pickup = spot->Pickup();
+        ASSERT_NE(pickup, nullptr) << spot->gameObject()->name();
+        const std::string& tag = pickup->tag();
+        ++tags[tag];
+        if (Vector3::Distance(spot->transform()->position(), start) < 20.0f)
+            ++nearStart[tag];
+        // A placed pick-up stays until it is collected.
+        auto* item = pickup->GetComponent<CollectableItem>();
+        ASSERT_NE(item, nullptr) << tag;
+        EXPECT_EQ(item->autoDestroyTime, 0.0f);
+        if (tag == Tags::GunLoad) {
+            EXPECT_EQ(pickup->GetComponent<CollectableGunLoad>()->gunLoad.gunType, spot->gunType);
+        }
+        // It lies on the ground it stands on.
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(spot->transform()->position() + Vector3(0, 2, 0), Vector3::down, hit,
+                                     5.0f, 1 << Layers::Ground));
+        EXPECT_NEAR(hit.point().y, spot->transform()->position().y, 0.02f) << spot->gameObject()->name();
+    }
+    for (const std::string* tag : {&Tags::Money, &Tags::HealBox, &Tags::Armor, &Tags::GunLoad}) {
+        EXPECT_GT(tags[*tag], 1) << *tag;
+        EXPECT_EQ(nearStart[*tag], 1) << *tag;
+    }
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+TEST_F(CityWorldTest, EveryCoinCountsTowardTheLevelGoals) {
+    auto* goals = FindObjectOfType<QuestsManager>();
+    ASSERT_NE(goals, nullptr);
+    int coins = 0;
+    for (TriggerEnterEvent* counter : FindObjectsOfType<TriggerEnterEvent>(true)) {
+        ++coins;
+        ASSERT_EQ(counter->onEnter.persistentCalls.size(), 1u);
+        EXPECT_EQ(counter->onEnter.persistentCalls[0].target.get(), goals);
+        EXPECT_EQ(counter->onEnter.persistentCalls[0].method, "ProccessCoin");
+        EXPECT_EQ(counter->tagFilter, Tags::Player);
+    }
+    EXPECT_EQ(coins, goals->coinyyMax);
+    EXPECT_EQ(goals->coiny->text(), "Coins collected: 0/31");
+}
+
+TEST_F(CityWorldTest, TheDefaultDogStandsBesideThePlayerAndItsSpotFollowsHim) {
+    GameObject* player = CreatePlayer();
+    ASSERT_NE(player, nullptr);
+    Step(0.02f, 5);
+    auto* dogs = ServiceLocator::Get<DogManager>();
+    ASSERT_NE(dogs, nullptr);
+    ASSERT_EQ(dogs->Dogs().size(), 1u);
+    Dog* dog = dogs->Dogs()[0].get();
+    ASSERT_NE(dog, nullptr);
+    EXPECT_TRUE(dog->IsSpawned);
+    EXPECT_TRUE(dog->IsPrimary());
+    EXPECT_TRUE(dog->gameObject()->activeInHierarchy());
+    // Wherever the player goes, the spots go with him; a respawn brings the dog to its spot.
+    player->transform()->SetPosition(player->transform()->position() + Vector3(0, 0, -20));
+    Step(0.02f, 3);
+    EXPECT_LT(Vector3::Distance(dog->Spot->transform()->position(), player->transform()->position()), 2.0f);
+    ServiceLocator::SendMessage(MessageID::Player::Respawned, nullptr);
+    EXPECT_LT(Vector3::Distance(dog->transform()->position(), player->transform()->position()), 2.0f);
+    EXPECT_EQ(log.Count(LogType::Error), 0) << (log.Entries().empty() ? "" : log.Entries().front().message);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// PickupsBuilder: what lies in the streets to pick up, one root: the drop factories of money, heal boxes
+// and armor (scene services, over their templates in content/Templates/Pickups), a spot for each pick-up
+// the city places (money, heal boxes, armor and guns' ammunition on the sidewalks, a few of each beside
+// the player's start), and the coins of the level goals on sidewalks, in the park and on climbable roofs.
+// Every spot and coin hides itself while the player is far away.
+#pragma once
+
+#include "tools/citygen/CityPlan.h"
+
+namespace engine {
+class ContentLibrary;
+class GameObject;
+}  // namespace engine
+namespace game {
+class QuestsManager;
+}
+
+namespace citygen {
+
+class PickupsBuilder {
+public:
+    static constexpr int CoinCount = 31;
+
+    PickupsBuilder(const CityPlan& plan, engine::ContentLibrary& library) : plan_(plan), library_(library) {}
+
+    // The coins count themselves through the goals' manager.
+    engine::GameObject* Build(game::QuestsManager* goals);
+
+private:
+    const CityPlan& plan_;
+    engine::ContentLibrary& library_;
+};
+
+}  // namespace citygen

@@ -24,8 +24,6 @@
 #include "game/gameplay/dogs/DogSpot.h"
 #include "game/gameplay/goals/QuestsManager.h"
 #include "game/gameplay/pickups/PickupSpot.h"
-#include "game/player/character/CharacterTemplates.h"
-#include "game/player/character/PlayerCreator.h"
 #include "game/player/weapons/CollectableGunLoad.h"
 #include "tests/support/EngineTest.h"
 
@@ -46,15 +44,6 @@ protected:
     ~CityWorldTest() override {
         ServiceLocator::Reset();
         PlayerPrefs::SetStore(nullptr);
-    }
-    // The scene's creator is switched off until it has its characters, as the game app does it.
-    GameObject* CreatePlayer() {
-        for (PlayerCreator* creator : FindObjectsOfType<PlayerCreator>(true)) {
-            for (GameObject* character : CharacterTemplates::PlayerCharacters())
-                creator->playerPrefabs.emplace_back(character);
-            creator->gameObject()->SetActive(true);
-        }
-        return GameObject::FindWithTag(Tags::Player);
     }
     PreferenceStore store;
 };
@@ -133,7 +122,8 @@ TEST_F(CityWorldTest, EveryCoinCountsTowardTheLevelGoals) {
 }
 
 TEST_F(CityWorldTest, TheDefaultDogStandsBesideThePlayerAndItsSpotFollowsHim) {
-    GameObject* player = CreatePlayer();
+    // The scene makes the player before its dogs start.
+    GameObject* player = GameObject::FindWithTag(Tags::Player);
     ASSERT_NE(player, nullptr);
     Step(0.02f, 5);
     auto* dogs = ServiceLocator::Get<DogManager>();
@@ -144,6 +134,7 @@ TEST_F(CityWorldTest, TheDefaultDogStandsBesideThePlayerAndItsSpotFollowsHim) {
     EXPECT_TRUE(dog->IsSpawned);
     EXPECT_TRUE(dog->IsPrimary());
     EXPECT_TRUE(dog->gameObject()->activeInHierarchy());
+    EXPECT_LT(Vector3::Distance(dog->transform()->position(), player->transform()->position()), 3.0f);
     // Wherever the player goes, the spots go with him; a respawn brings the dog to its spot.
     player->transform()->SetPosition(player->transform()->position() + Vector3(0, 0, -20));
     Step(0.02f, 3);

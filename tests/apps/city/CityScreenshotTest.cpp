@@ -36,7 +36,7 @@ TEST(CityScreenshot, TheCityAtFiveSecondsShowsSkyGroundAndBuildings) {
     city::CityApp app(*options);
     ASSERT_EQ(app.Run(null, null), 0);
     std::fclose(null);
-    EXPECT_NEAR(app.summary().gameSceneSeconds, 5.0, 0.023);  // within a frame at 45 a second
+    EXPECT_NEAR(app.summary().gameSceneSeconds, 5.0, 0.011);
 
     int width = 0, height = 0;
     std::string rgba;

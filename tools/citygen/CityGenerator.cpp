@@ -92,9 +92,12 @@ bool CityGenerator::Generate(std::int32_t seed, const std::filesystem::path& con
     }
 
     const CityPlan plan = PlanCity(seed);
-    std::vector<engine::GameObject*> roots = CitySceneBuilder(plan, library, characters).Build();
+    CitySceneBuilder city(plan, library, characters);
+    std::vector<engine::GameObject*> roots = city.Build();
     const std::string label = std::string("Scenes/") + SceneName + ".json";
     engine::DataWriter writer(&library, label);
+    for (const auto& [copy, name] : city.Instances())
+        writer.WriteAsInstance(copy, name);
     Json document = writer.WriteScene(roots);
     for (Json& root : document["objects"])
         DropDefaults(root, writer);

@@ -51,6 +51,7 @@
 #include "tools/citygen/RoadNetworkBuilder.h"
 #include "tools/citygen/SceneParts.h"
 #include "tools/citygen/ServicesBuilder.h"
+#include "tools/citygen/StandingPeopleBuilder.h"
 #include "tools/citygen/WorldEdgeBuilder.h"
 
 namespace citygen {
@@ -100,6 +101,9 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     ServicesBuilder services;
     roots.push_back(services.Build(gui_));
     roots.push_back(services.BuildDogs());
+    StandingPeopleBuilder people(plan_, library_);
+    roots.push_back(people.Build());
+    instances_ = people.Instances();
     return roots;
 }
 

@@ -5,6 +5,8 @@
 // runtime's content library.
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/citygen/CharacterBuilder.h"
@@ -27,6 +29,10 @@ public:
 
     // The scene's root objects in file order.
     std::vector<engine::GameObject*> Build();
+    // The objects of the scene that are copies of templates, with their templates' names, after Build.
+    const std::vector<std::pair<const engine::GameObject*, std::string>>& Instances() const {
+        return instances_;
+    }
 
 private:
     engine::GameObject* MakeLight();
@@ -46,6 +52,7 @@ private:
     HudBuilder hud_;
     engine::GameObject* gui_ = nullptr;
     engine::GameObject* footPanel_ = nullptr;
+    std::vector<std::pair<const engine::GameObject*, std::string>> instances_;
 };
 
 }  // namespace citygen

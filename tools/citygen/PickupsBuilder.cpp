@@ -26,23 +26,6 @@ using engine::Vector3;
 using game::GunType;
 using game::PickupKind;
 
-// A point in the middle of one of the block's four sidewalks, `along` of the way down it.
-Vector3 OnSidewalk(const CityPlan::Block& block, int side, float along) {
-    const float in = CityPlan::SidewalkWidth / 2;
-    const float x = block.minX + (block.maxX - block.minX) * along;
-    const float z = block.minZ + (block.maxZ - block.minZ) * along;
-    switch (side) {
-        case 0:
-            return {x, CityPlan::CurbHeight, block.maxZ - in};
-        case 1:
-            return {block.maxX - in, CityPlan::CurbHeight, z};
-        case 2:
-            return {x, CityPlan::CurbHeight, block.minZ + in};
-        default:
-            return {block.minX + in, CityPlan::CurbHeight, z};
-    }
-}
-
 struct Spot {
     PickupKind kind;
     Vector3 position;
@@ -115,6 +98,22 @@ std::vector<Vector3> PlanCoins(const CityPlan& plan, RandomGenerator& random) {
 }
 
 }  // namespace
+
+Vector3 OnSidewalk(const CityPlan::Block& block, int side, float along) {
+    const float in = CityPlan::SidewalkWidth / 2;
+    const float x = block.minX + (block.maxX - block.minX) * along;
+    const float z = block.minZ + (block.maxZ - block.minZ) * along;
+    switch (side) {
+        case 0:
+            return {x, CityPlan::CurbHeight, block.maxZ - in};
+        case 1:
+            return {block.maxX - in, CityPlan::CurbHeight, z};
+        case 2:
+            return {x, CityPlan::CurbHeight, block.minZ + in};
+        default:
+            return {block.minX + in, CityPlan::CurbHeight, z};
+    }
+}
 
 GameObject* PickupsBuilder::Build(game::QuestsManager* goals) {
     GameObject* root = GameObject::Create("Pickups");

@@ -17,6 +17,10 @@ class QuestsManager;
 
 namespace citygen {
 
+// A point in the middle of one of the block's four sidewalks (0 north, 1 east, 2 south, 3 west), `along`
+// of the way down it.
+engine::Vector3 OnSidewalk(const CityPlan::Block& block, int side, float along);
+
 class PickupsBuilder {
 public:
     static constexpr int CoinCount = 31;

@@ -8,6 +8,8 @@
 #include "engine/nav/NavMeshModifier.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Terrain.h"
+#include "game/core/quality/LODGround.h"
+#include "game/core/quality/StaticBatching.h"
 #include "game/core/quality/qualityTerrain.h"
 #include "game/core/services/Layers.h"
 #include "game/core/world/SceneBorders.h"
@@ -31,7 +33,7 @@ GameObject* WorldEdgeBuilder::Build() {
         engine::Bounds(Vector3(0, BordersHeight / 2 - 50.0f, 0),
                        Vector3(2 * OutskirtsHalfExtent, BordersHeight, 2 * OutskirtsHalfExtent));
 
-    MakeRing("CityWall", edge, CityPlan::HalfExtent, WallHeight, true);
+    GameObject* cityWall = MakeRing("CityWall", edge, CityPlan::HalfExtent, WallHeight, true);
 
     // Grass tiles around the city's ground, each no bigger than the city's own blocks of ground so that
     // rays against them stay exact.
@@ -51,11 +53,20 @@ GameObject* WorldEdgeBuilder::Build() {
     }
     // Beyond the grass, an unseen wall tall enough to stop a glide.
     MakeRing("OutskirtsWall", edge, h, 60.0f, false);
+    // The land to the horizon, drawn only from afar (from high above the outskirts' edge and beyond),
+    // just under the grass.
+    GameObject* far = looks_.Shape("FarGround", edge, "Cube", Vector3(0, -1.05f, 0),
+                                   Vector3(FarGroundSize, 1.0f, FarGroundSize), Paint::Grass);
+    far->AddComponent<game::LODGround>();
+    // The walls never move; the batching list names them.
+    auto* batching = edge->AddComponent<game::StaticBatching>();
+    for (int i = 0; i < cityWall->transform()->childCount(); ++i)
+        batching->gos.emplace_back(cityWall->transform()->GetChild(i)->gameObject());
     return edge;
 }
 
-void WorldEdgeBuilder::MakeRing(const std::string& name, GameObject* parent, float halfExtent, float height,
-                                bool drawn) {
+GameObject* WorldEdgeBuilder::MakeRing(const std::string& name, GameObject* parent, float halfExtent,
+                                       float height, bool drawn) {
     GameObject* ring = MakeChild(name, parent);
     const float t = WallThickness;
     const float outer = halfExtent + t / 2;
@@ -76,6 +87,7 @@ void WorldEdgeBuilder::MakeRing(const std::string& name, GameObject* parent, flo
         wall->SetStatic(true);
         wall->AddComponent<engine::BoxCollider>();
     }
+    return ring;
 }
 
 }  // namespace citygen

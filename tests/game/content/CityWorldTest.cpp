@@ -13,6 +13,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
 #include "game/core/collectables/CollectableItem.h"
+#include "game/core/health/DamageTypes.h"
+#include "game/core/health/Health.h"
 #include "game/core/services/Layers.h"
 #include "game/core/services/MessageID.h"
 #include "game/core/services/ServiceLocator.h"
@@ -24,6 +26,7 @@
 #include "game/gameplay/dogs/DogSpot.h"
 #include "game/gameplay/goals/QuestsManager.h"
 #include "game/gameplay/pickups/PickupSpot.h"
+#include "game/player/ragdoll/RagdollHelper.h"
 #include "game/player/weapons/CollectableGunLoad.h"
 #include "tests/support/EngineTest.h"
 
@@ -141,6 +144,44 @@ TEST_F(CityWorldTest, TheDefaultDogStandsBesideThePlayerAndItsSpotFollowsHim) {
     EXPECT_LT(Vector3::Distance(dog->Spot->transform()->position(), player->transform()->position()), 2.0f);
     ServiceLocator::SendMessage(MessageID::Player::Respawned, nullptr);
     EXPECT_LT(Vector3::Distance(dog->transform()->position(), player->transform()->position()), 2.0f);
+    EXPECT_EQ(log.Count(LogType::Error), 0) << (log.Entries().empty() ? "" : log.Entries().front().message);
+}
+
+TEST_F(CityWorldTest, PeopleStandInTheStreetsUntilKilledAndThenFall) {
+    GameObject* player = GameObject::FindWithTag(Tags::Player);
+    ASSERT_NE(player, nullptr);
+    const Vector3 start = GameObject::FindWithTag(Tags::PlayerInitPosition)->transform()->position();
+    std::vector<Health*> people;
+    std::vector<Vector3> placed;
+    for (Health* health : FindObjectsOfType<Health>())
+        if (health->gameObject()->CompareTag(Tags::Enemy) &&
+            health->gameObject()->name().starts_with("Pedestrian")) {
+            people.push_back(health);
+            placed.push_back(health->transform()->position());
+        }
+    ASSERT_GT(people.size(), 5u);
+    // One waits down the sidewalk south of the start.
+    Health* nearStart = nullptr;
+    for (Health* health : people)
+        if (Vector3::Distance(health->transform()->position(), start + Vector3(0, 0, -24)) < 0.1f)
+            nearStart = health;
+    ASSERT_NE(nearStart, nullptr);
+
+    // They stand on their sidewalks, neither sinking nor wandering.
+    Step(0.02f, 100);
+    for (size_t i = 0; i < people.size(); ++i) {
+        EXPECT_LT(Vector3::Distance(people[i]->transform()->position(), placed[i]), 0.1f)
+            << people[i]->gameObject()->name();
+        EXPECT_FALSE(people[i]->Dead());
+    }
+    // Hurt, one keeps standing; killed, it falls.
+    nearStart->ApplyDamage(1.0f, DamageTypes::Punch, player);
+    EXPECT_LT(nearStart->GetCurrentHealthNumeric(), nearStart->maxHealth);
+    EXPECT_FALSE(nearStart->Dead());
+    nearStart->ApplyDamage(nearStart->maxHealth, DamageTypes::Shot, player);
+    Step(0.02f, 25);
+    EXPECT_TRUE(nearStart->Dead());
+    EXPECT_TRUE(nearStart->GetComponent<RagdollHelper>()->Ragdolled());
     EXPECT_EQ(log.Count(LogType::Error), 0) << (log.Entries().empty() ? "" : log.Entries().front().message);
 }
 

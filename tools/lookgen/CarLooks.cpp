@@ -50,6 +50,25 @@ LookNode LoadBox(const std::string& name, float width, float bottom, float top, 
                  paint);
 }
 
+// An eight-metre truck's cab over big wheels; what it carries behind the cab goes in its extras.
+CarLook Truck(const std::string& name, const std::string& paint) {
+    CarLook truck;
+    truck.name = name;
+    truck.paint = paint;
+    truck.width = 2.4f;
+    truck.length = 8.0f;
+    truck.sill = -0.5f;
+    truck.belt = 0.6f;
+    truck.roof = 1.6f;
+    truck.cabinFront = 3.4f;
+    truck.cabinBack = 2.0f;
+    truck.frontLeftWheel = {-1.0f, -0.35f, 2.6f};
+    truck.rearLeftWheel = {-1.0f, -0.35f, -2.4f};
+    truck.wheelRadius = 0.5f;
+    truck.wheelWidth = 0.32f;
+    return truck;
+}
+
 }  // namespace
 
 std::vector<NamedLook> CarLooks() {
@@ -114,20 +133,7 @@ std::vector<NamedLook> CarLooks() {
     carAndWreck(ambulance);
 
     // A fire truck: a red cab and body with a ladder on top.
-    CarLook fire;
-    fire.name = "FireTruck";
-    fire.paint = "Red";
-    fire.width = 2.4f;
-    fire.length = 8.0f;
-    fire.sill = -0.5f;
-    fire.belt = 0.6f;
-    fire.roof = 1.6f;
-    fire.cabinFront = 3.4f;
-    fire.cabinBack = 2.0f;
-    fire.frontLeftWheel = {-1.0f, -0.35f, 2.6f};
-    fire.rearLeftWheel = {-1.0f, -0.35f, -2.4f};
-    fire.wheelRadius = 0.5f;
-    fire.wheelWidth = 0.32f;
+    CarLook fire = Truck("FireTruck", "Red");
     fire.extras = {LoadBox("Body", 2.4f, -0.4f, 1.3f, 2.0f, -4.0f, "Red"),
                    Block("Ladder", {0, 1.45f, -1.0f}, {0.6f, 0.12f, 6.0f}, "Silver"),
                    LightBar(1.6f, 2.7f, 1.6f)};
@@ -136,19 +142,7 @@ std::vector<NamedLook> CarLooks() {
     carAndWreck(fire);
 
     // A garbage truck: a white cab before a big green container.
-    CarLook garbage;
-    garbage.name = "GarbageTruck";
-    garbage.width = 2.4f;
-    garbage.length = 8.0f;
-    garbage.sill = -0.5f;
-    garbage.belt = 0.6f;
-    garbage.roof = 1.6f;
-    garbage.cabinFront = 3.4f;
-    garbage.cabinBack = 2.0f;
-    garbage.frontLeftWheel = {-1.0f, -0.35f, 2.6f};
-    garbage.rearLeftWheel = {-1.0f, -0.35f, -2.4f};
-    garbage.wheelRadius = 0.5f;
-    garbage.wheelWidth = 0.32f;
+    CarLook garbage = Truck("GarbageTruck", "White");
     garbage.extras = {LoadBox("Container", 2.4f, -0.4f, 2.0f, 1.9f, -4.0f, "Green"),
                       Block("Hopper", {0, 0.5f, -4.05f}, {2.2f, 1.6f, 0.3f}, "Grey")};
     carAndWreck(garbage);

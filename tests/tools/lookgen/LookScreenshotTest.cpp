@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 #include "engine/anim/Anim.h"
 #include "engine/data/ContentLibrary.h"
@@ -42,9 +43,9 @@ protected:
         ground->AddComponent<MeshRenderer>()->SetSharedMaterial(grass);
     }
 
-    // A person with the characters' rig, dressed in the outfit and run by the human controller.
-    Animator* Person(const std::string& outfit) {
-        GameObject* root = Make(outfit);
+    // An undressed character with the characters' rig.
+    GameObject* Rig(const std::string& name) {
+        GameObject* root = Make(name);
         struct Bone {
             const char* path;
             Vector3 position;
@@ -76,6 +77,12 @@ protected:
                                      : root->transform()->Find(path.substr(0, slash))->gameObject();
             Make(path.substr(slash + 1), parent)->transform()->SetLocalPosition(bone.position);
         }
+        return root;
+    }
+
+    // A person with the characters' rig, dressed in the outfit and run by the human controller.
+    Animator* Person(const std::string& outfit) {
+        GameObject* root = Rig(outfit);
         std::string error;
         EXPECT_NE(lookgen::DressFigure(root, *lookgen::FindOutfit(outfit), library, error), nullptr) << error;
         auto* animator = root->AddComponent<Animator>();
@@ -122,6 +129,33 @@ TEST_F(LookScreenshotTest, AFigureWalkingIsDrawnDifferentlyFromOneStanding) {
     // Breathing moves a few pixels; a stride moves the legs and arms across many.
     EXPECT_LT(Differing(standing, stillStanding), 150);
     EXPECT_GT(Differing(standing, walking), 600);
+}
+
+TEST_F(LookScreenshotTest, DressingFailsNamingTheMissingBoneOrFigureAndAddsNoBody) {
+    struct Case {
+        bool rig;
+        std::string figure, message;
+    };
+    for (const Case& c : {Case{false, "Human", "has no bone 'Armature/Hips'"},
+                          Case{true, "NoSuchFigure", "'Meshes/Figures/NoSuchFigure' cannot be loaded"}}) {
+        GameObject* root = c.rig ? Rig("Rigged") : Make("Bare");
+        lookgen::Outfit outfit = *lookgen::FindOutfit("Pedestrian");
+        outfit.figure = c.figure;
+        std::string error;
+        EXPECT_EQ(lookgen::DressFigure(root, outfit, library, error), nullptr) << c.message;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(root->transform()->Find("Model"), nullptr) << c.message;
+    }
+}
+
+// The kinds of people are told apart by what they wear.
+TEST(Outfits, EveryTwoKindsOfPeopleDifferInClothesTrousersOrCap) {
+    const auto& outfits = lookgen::Outfits();
+    for (size_t a = 0; a < outfits.size(); ++a)
+        for (size_t b = a + 1; b < outfits.size(); ++b)
+            EXPECT_NE(std::tie(outfits[a].clothes, outfits[a].trousers, outfits[a].cap),
+                      std::tie(outfits[b].clothes, outfits[b].trousers, outfits[b].cap))
+                << outfits[a].name << " and " << outfits[b].name;
 }
 
 }  // namespace

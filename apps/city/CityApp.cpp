@@ -141,8 +141,8 @@ std::string CitySummary::ToText() const {
     out += "activity      " + playerActivity + "\n";
     out += "camera        position " + OrNa(cameraPosition, position) + "\n";
     out += "hud           " + hudPanel + "\n";
-    out += "alive         " + std::to_string(npcHumans) + " npc humans, " + std::to_string(vehicles) +
-           " vehicles\n";
+    out += "alive         " + std::to_string(npcHumans) + " npc humans (" + std::to_string(npcHumansHurt) +
+           " hurt), " + std::to_string(vehicles) + " vehicles\n";
     out += "state digest  " + Hex(digest) + "\n";
     std::snprintf(line, sizeof line, "frame cost    median %.3f ms, p99 %.3f ms\n", medianMilliseconds,
                   p99Milliseconds);
@@ -381,6 +381,7 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
         summary_.cameraPosition = camera->transform()->position();
     summary_.hudPanel = ActiveHudPanel();
     summary_.npcHumans = LiveNpcHumans();
+    summary_.npcHumansHurt = HurtNpcHumans();
     summary_.vehicles = LiveVehicles();
     if (auto* saves = engine::FindObjectOfType<game::SaveEntities>())
         if (game::PlayerSaveEntity* save = saves->PlayerSave())

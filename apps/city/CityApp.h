@@ -32,6 +32,7 @@ struct CitySummary {
     std::string hudPanel = "n/a";
     // Alive and active in the scene.
     int npcHumans = 0;
+    int npcHumansHurt = 0;  // of those, the ones that have lost hit points
     int vehicles = 0;
     std::uint64_t digest = 0;
     // The cost of a frame's simulation: over the frames in the game scene once it was reached, else over all.

@@ -97,6 +97,17 @@ int LiveNpcHumans() {
     return count;
 }
 
+int HurtNpcHumans() {
+    int count = 0;
+    for (game::CharacterControl* motor : engine::FindObjectsOfType<game::CharacterControl>()) {
+        if (motor->GetComponent<game::PlayerController>() || !Alive(motor->gameObject()))
+            continue;
+        if (auto* health = motor->GetComponent<game::Health>(); health && health->GetCurrentHealth() < 1.0f)
+            ++count;
+    }
+    return count;
+}
+
 int LiveVehicles() {
     int count = 0;
     for (game::VehicleComponents* vehicle : engine::FindObjectsOfType<game::VehicleComponents>())

@@ -17,6 +17,8 @@ std::string PlayerActivity(engine::GameObject* player);
 std::string ActiveHudPanel();
 // Active NPC humans (characters without the player's controller) that are not dead.
 int LiveNpcHumans();
+// Of those, the ones that have lost hit points.
+int HurtNpcHumans();
 // Active vehicles that are not wrecked.
 int LiveVehicles();
 

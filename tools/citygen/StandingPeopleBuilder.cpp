@@ -25,8 +25,10 @@ GameObject* StandingPeopleBuilder::Build() {
         Vector3 position;
         float yaw;
     };
-    // The first faces the player coming down the sidewalk.
-    std::vector<Place> places{{plan_.playerStart.position + Vector3(0, 0, -NearStart), 0.0f}};
+    // The first faces the player coming down the sidewalk; the second stands on the lawn's side of the
+    // sidewalk ahead of the start, facing him, clear of a walk straight north.
+    const Vector3 start = plan_.playerStart.position;
+    std::vector<Place> places{{start + Vector3(0, 0, -SouthOfStart), 0.0f}, {start + AheadOfStart, 180.0f}};
     int parkColumn = -1;
     for (const CityPlan::Block& block : plan_.blocks)
         if (block.park)

@@ -1,8 +1,8 @@
 // StandingPeopleBuilder: NPC humans standing in the streets, copies of the "Pedestrian" template, to fight
 // and to shoot at: one at the south end of the park's sidewalk, past the pick-ups south of the player's
-// start, and one on a sidewalk of about every third block (none in the start's column of blocks, whose
-// sidewalks are a straight run north and south). They stand where they are placed until something moves
-// them.
+// start, one a few steps ahead of the start beside his way north, and one on a sidewalk of about every third
+// block (none in the start's column of blocks, whose sidewalks are a straight run north and south). They
+// stand where they are placed until something moves them.
 #pragma once
 
 #include <string>
@@ -20,8 +20,9 @@ namespace citygen {
 
 class StandingPeopleBuilder {
 public:
-    // How far south of the start the first one stands.
-    static constexpr float NearStart = 24.0f;
+    // Where the two beside the start stand: down the sidewalk south of it, and ahead of it to the west.
+    static constexpr float SouthOfStart = 24.0f;
+    static constexpr engine::Vector3 AheadOfStart{-1.3f, 0, 8};
 
     StandingPeopleBuilder(const CityPlan& plan, engine::ContentLibrary& library)
         : plan_(plan), library_(library) {}

@@ -53,4 +53,39 @@ TEST_F(CityWorldPlaytest, MoneyPickedUpBesideTheStartIsKeptInTheStoreForTheNextR
     EXPECT_EQ(*next.summary.money, 250);
 }
 
+// Each blow lands on one of the two people standing beside the start, who is hurt and keeps standing:
+// fists on the one down the sidewalk south, walked into backwards; the pistol picked up on the way south,
+// then, back north and a step to the west, its whole clip at the one ahead of the start.
+TEST_F(CityWorldPlaytest, FistsAndAPistolHurtThePeopleStandingBesideTheStart) {
+    std::string punches, shots;
+    for (double at = 7.0; at < 10.0; at += 0.5)
+        punches += R"(, {"at": )" + std::to_string(at) + R"(, "press": ["Attack"]})";
+    for (double at = 12.0; at < 20.0; at += 0.5)
+        shots += R"(, {"at": )" + std::to_string(at) + R"(, "press": ["Attack"]})";
+    const struct {
+        const char* name;
+        std::string script;
+    } cases[] = {
+        {"fists", R"({"steps": [{"at": 0.5, "axes": {"VerticalJoystick": -1}},
+                   {"at": 6.8, "axes": {"VerticalJoystick": 0}})" +
+                      punches + "]}"},
+        {"pistol", R"({"steps": [{"at": 0.5, "axes": {"VerticalJoystick": -1}},
+                    {"at": 4.6, "axes": {"VerticalJoystick": 1}}, {"at": 8.6, "axes": {"VerticalJoystick": 0}},
+                    {"at": 9.5, "axes": {"HorizontalJoystick": -1}}, {"at": 10.2, "axes": {"HorizontalJoystick": 0}},
+                    {"at": 11, "press": ["SwitchWeapon"]})" +
+                       shots + "]}"},
+    };
+    const AppRun calm = Run({"--menu-start", "--seconds", "12"});
+    ASSERT_EQ(calm.status, 0) << calm.err;
+    EXPECT_EQ(calm.summary.npcHumansHurt, 0);
+    for (const auto& c : cases) {
+        const AppRun run = Run(
+            {"--menu-start", "--seconds", "32", "--input", Write(std::string(c.name) + ".json", c.script)});
+        ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
+        EXPECT_EQ(run.summary.npcHumansHurt, 1) << c.name;
+        EXPECT_EQ(run.summary.npcHumans, calm.summary.npcHumans) << c.name;
+        EXPECT_EQ(run.summary.money, 250) << c.name << ": the money on the way south";
+    }
+}
+
 }  // namespace

@@ -96,10 +96,11 @@ TEST_F(CityWorldTest, EverySpotHoldsItsPickupAndSomeLieBesideTheStart) {
         if (tag == Tags::GunLoad) {
             EXPECT_EQ(pickup->GetComponent<CollectableGunLoad>()->gunLoad.gunType, spot->gunType);
         }
-        // It lies on the ground it stands on.
+        // It lies on the ground it stands on, and shots and sight lines pass through it.
         RaycastHit hit;
-        ASSERT_TRUE(Physics::Raycast(spot->transform()->position() + Vector3(0, 2, 0), Vector3::down, hit,
-                                     5.0f, 1 << Layers::Ground));
+        ASSERT_TRUE(
+            Physics::Raycast(spot->transform()->position() + Vector3(0, 2, 0), Vector3::down, hit, 5.0f));
+        EXPECT_EQ(hit.collider()->gameObject()->layer(), Layers::Ground) << spot->gameObject()->name();
         EXPECT_NEAR(hit.point().y, spot->transform()->position().y, 0.02f) << spot->gameObject()->name();
     }
     for (const std::string* tag : {&Tags::Money, &Tags::HealBox, &Tags::Armor, &Tags::GunLoad}) {

@@ -24,12 +24,21 @@ void Write(const LookNode& node, const std::string& indent, std::string& out) {
         transform += std::string(transform.empty() ? "" : ", ") + "\"scale\": " + List(node.scale);
     if (!transform.empty())
         out += ",\n" + in + "\"transform\": {" + transform + "}";
+    std::vector<std::string> components;
     if (!node.shape.empty()) {
+        components.push_back("{\"type\": \"engine::MeshFilter\", \"fields\": {\"mesh\": {\"builtin\": " +
+                             Quote(node.shape) + "}}}");
+        components.push_back(
+            "{\"type\": \"engine::MeshRenderer\", \"fields\": {\"materials\": [{\"asset\": " +
+            Quote(PaintAsset(node.paint)) + "}]}}");
+    }
+    if (node.spin != 0.0f)
+        components.push_back("{\"type\": \"game::Rotate\", \"fields\": {\"axis\": [0, 1, 0], \"rate\": " +
+                             Number(node.spin) + "}}");
+    if (!components.empty()) {
         out += ",\n" + in + "\"components\": [\n";
-        out += in + "  {\"type\": \"engine::MeshFilter\", \"fields\": {\"mesh\": {\"builtin\": " +
-               Quote(node.shape) + "}}},\n";
-        out += in + "  {\"type\": \"engine::MeshRenderer\", \"fields\": {\"materials\": [{\"asset\": " +
-               Quote(PaintAsset(node.paint)) + "}]}}\n";
+        for (size_t i = 0; i < components.size(); ++i)
+            out += in + "  " + components[i] + (i + 1 < components.size() ? ",\n" : "\n");
         out += in + "]";
     }
     if (!node.children.empty()) {

@@ -16,6 +16,7 @@ struct LookNode {
     engine::Vector3 scale = engine::Vector3::one;
     std::string shape;  // "Cube", "Cylinder", "Sphere", "Capsule" (built-in meshes); empty for a pivot
     std::string paint;  // a palette colour (Palette.h)
+    float spin = 0.0f;  // degrees per second it turns about its own y (a game::Rotate on it); 0: still
     std::vector<LookNode> children;
 
     // Adds a child and returns it, for building a subtree in place.

@@ -1,4 +1,5 @@
-// The pick-ups' and the marker's looks: bright emblems half a metre up, and a see-through column of light.
+// The pick-ups' and the marker's looks: bright emblems turning half a metre up, and a see-through column of
+// light under a turning arrow.
 #include "tools/lookgen/Looks.h"
 #include "tools/lookgen/Parts.h"
 
@@ -7,14 +8,17 @@ namespace {
 
 using engine::Vector3;
 
-// A pick-up's look: its emblem half a metre up, on a pivot that can spin.
+// How fast the pick-ups' emblems and the marker's arrow turn, in degrees per second: enough to catch the eye.
+constexpr float Spin = 90.0f;
+
+// A pick-up's look: its emblem half a metre up, turning on its pivot.
 LookNode Pickup(const std::string& name, const std::vector<LookNode>& emblem) {
     LookNode root;
     root.name = name;
-    LookNode& spin = root.Add(Pivot("Emblem"));
-    spin.position = {0, 0.5f, 0};
+    LookNode& pivot = root.Add(Pivot("Emblem", {0, 0.5f, 0}));
+    pivot.spin = Spin;
     for (const LookNode& part : emblem)
-        spin.Add(part);
+        pivot.Add(part);
     return root;
 }
 
@@ -50,6 +54,7 @@ std::vector<NamedLook> PickupAndMarkerLooks() {
         marker.Add(Drum("Column", {0, 1.5f, 0}, 0.9f, 3.0f, 'y', "Marker"));
         LookNode& arrow = marker.Add(Pivot("Arrow"));
         arrow.position = {0, 3.6f, 0};
+        arrow.spin = Spin;
         arrow.Add(Block("Shaft", {0, 0.35f, 0}, {0.18f, 0.5f, 0.18f}, "Yellow"));
         LookNode head = Block("Head", {0, 0, 0}, {0.4f, 0.4f, 0.2f}, "Yellow");
         head.rotation = {0, 0, 45};

@@ -1,4 +1,5 @@
-// What the viewer shows of the look: a dressed figure walking is drawn differently from one standing.
+// What the viewer shows of the look: a dressed figure walking is drawn differently from one standing,
+// dressing fails clearly, the kinds of people differ, pick-ups and markers turn their emblems.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,6 +7,7 @@
 #include <tuple>
 
 #include "engine/anim/Anim.h"
+#include "engine/core/Instantiate.h"
 #include "engine/data/ContentLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -156,6 +158,23 @@ TEST(Outfits, EveryTwoKindsOfPeopleDifferInClothesTrousersOrCap) {
             EXPECT_NE(std::tie(outfits[a].clothes, outfits[a].trousers, outfits[a].cap),
                       std::tie(outfits[b].clothes, outfits[b].trousers, outfits[b].cap))
                 << outfits[a].name << " and " << outfits[b].name;
+}
+
+// A pick-up's emblem and the marker's arrow turn, so they catch the eye; the rest of the look stays still.
+TEST_F(LookScreenshotTest, PickUpEmblemsAndTheMarkersArrowTurn) {
+    for (const auto& [look, pivot] :
+         {std::pair{"Looks/Pickups/Health", "Emblem"}, std::pair{"Looks/Pickups/Ammo", "Emblem"},
+          std::pair{"Looks/Markers/Marker", "Arrow"}}) {
+        GameObject* made = Instantiate(library.LoadTemplate(look), Vector3::zero, Quaternion::identity);
+        ASSERT_NE(made, nullptr) << look;
+        Transform* turning = made->transform()->Find(pivot);
+        ASSERT_NE(turning, nullptr) << look;
+        const Quaternion before = turning->localRotation();
+        Step(0.02f, 25);  // half a second
+        EXPECT_NEAR(Quaternion::Angle(before, turning->localRotation()), 45.0f, 3.0f) << look;
+        EXPECT_EQ(made->transform()->rotation(), Quaternion::identity) << look;
+        Object::Destroy(made);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/health/AttackZone.h"
+#include "game/core/health/DeathBloodManager.h"
 #include "game/core/health/EnergyScript.h"
 #include "game/core/health/Health.h"
 #include "game/core/services/Layers.h"
@@ -294,6 +295,15 @@ void CharacterBuilder::AddHumanParts(GameObject* root, float mass, bool isPlayer
         motor->m_JumpPower = 9.5f;
     }
     root->AddComponent<game::Health>();
+    // The pool of blood that shows for a while where the character dies.
+    GameObject* blood = Child(root, "Blood", Layers::IgnoreRaycast);
+    blood->transform()->SetLocalPosition({0, 0.02f, 0});
+    blood->transform()->SetLocalScale({1.6f, 0.01f, 1.6f});
+    blood->AddComponent<engine::MeshFilter>()->SetSharedMesh(library_.Builtin<engine::Mesh>("Cylinder"));
+    blood->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        Asset<engine::Material>(library_, "Materials/Characters/Blood"));
+    blood->SetActive(false);
+    root->AddComponent<game::DeathBloodManager>()->bloodObject = blood;
     if (isPlayer) {
         root->AddComponent<game::Armor>();
         root->AddComponent<game::EnergyScript>();

@@ -3,13 +3,14 @@
 // (Templates/Powers/<name>.json):
 //   - "Hero" and "Heroine", the player's characters in selector order (tagged "Player", layer Player): the
 //     body with its capsule and rigid body, the human animator, motor, controller and modes, the ragdoll
-//     (limb bodies, colliders and joints under "Armature"), health with armor and energy, one driver per
+//     (limb bodies, colliders and joints under "Armature"), health with armor and energy, the pool of
+//     blood shown a while after death, one driver per
 //     vehicle kind, melee with its attack zone, the gun module with every gun in the right hand, the
 //     grenade thrower, glide, climb and rope, the inventory and item collector, the wardrobe, the colour
 //     manager with two colours (over the figure's clothes), the fire and acid effects, and the floating texts
 //     of what is picked up. The Hero has the laser eyes; both have the magic shield with its three abilities
 //     and the magic attack; the Heroine flies on wings.
-//   - "Pedestrian", an NPC human (tagged "Enemy", layer Enemy): the same motor, ragdoll, hit handler,
+//   - "Pedestrian", an NPC human (tagged "Enemy", layer Enemy): the same motor, ragdoll, blood, hit handler,
 //     fighter, gun module and the street drivers.
 // The rig faces +z with its feet at the root; the hips bone's forward points out of the belly. Masses are a
 // grown person's: the body carries the whole mass, the ragdoll limbs share it when it falls.

@@ -179,10 +179,16 @@ TEST_F(CityWorldTest, PeopleStandInTheStreetsUntilKilledAndThenFall) {
     nearStart->ApplyDamage(1.0f, DamageTypes::Punch, player);
     EXPECT_LT(nearStart->GetCurrentHealthNumeric(), nearStart->maxHealth);
     EXPECT_FALSE(nearStart->Dead());
+    GameObject* blood = nearStart->transform()->Find("Blood")->gameObject();
+    EXPECT_FALSE(blood->activeSelf());
     nearStart->ApplyDamage(nearStart->maxHealth, DamageTypes::Shot, player);
     Step(0.02f, 25);
     EXPECT_TRUE(nearStart->Dead());
     EXPECT_TRUE(nearStart->GetComponent<RagdollHelper>()->Ragdolled());
+    // Blood where it fell, for three seconds.
+    EXPECT_TRUE(blood->activeSelf());
+    Step(0.02f, 130);
+    EXPECT_FALSE(blood->activeSelf());
     EXPECT_EQ(log.Count(LogType::Error), 0) << (log.Entries().empty() ? "" : log.Entries().front().message);
 }
 

@@ -37,11 +37,17 @@
 #include "game/GameTypes.h"
 #include "game/core/health/Health.h"
 #include "game/core/input/InputUtils.h"
+#include "game/core/saves/GunSaveEntity.h"
 #include "game/core/saves/SaveEntities.h"
+#include "game/core/saves/SettingsSaveEntity.h"
 #include "game/core/services/Tags.h"
+#include "game/core/settings/GameSettings.h"
+#include "game/core/settings/SettingsManager.h"
 #include "game/core/startup/Loading.h"
 #include "game/core/startup/SceneLoadManager.h"
 #include "game/player/status/CrimeManager.h"
+#include "game/player/weapons/IWeapon.h"
+#include "game/player/weapons/ShotController.h"
 
 #ifndef CITY_DEFAULT_CONTENT
 #define CITY_DEFAULT_CONTENT "content"
@@ -139,6 +145,29 @@ std::string CitySummary::ToText() const {
     out += ", money " + OrNa(money, [](int m) { return std::to_string(m); });
     out += ", wanted level " + OrNa(wantedLevel, [](int w) { return std::to_string(w); }) + "\n";
     out += "activity      " + playerActivity + "\n";
+    out += "weapons       in hand " + gunInHand;
+    if (gunAmmo)
+        out += " " + std::to_string(gunAmmo->first) + "/" + std::to_string(gunAmmo->second);
+    out += "; owned";
+    for (size_t i = 0; i < ownedGuns.size(); ++i)
+        out += (i ? ", " : " ") + ownedGuns[i];
+    if (ownedGuns.empty())
+        out += " none";
+    out += "; armor " +
+           OrNa(armor,
+                [](float a) {
+                    char b[32];
+                    std::snprintf(b, sizeof b, "%.2f", a);
+                    return std::string(b);
+                }) +
+           "\n";
+    const auto fraction = [](float v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.2f", v);
+        return std::string(b);
+    };
+    out += "settings      quality " + OrNa(quality, [](int q) { return std::to_string(q); }) + ", sound " +
+           OrNa(soundVolume, fraction) + ", music " + OrNa(musicVolume, fraction) + "\n";
     out += "camera        position " + OrNa(cameraPosition, position) + "\n";
     out += "hud           " + hudPanel + "\n";
     out += "alive         " + std::to_string(npcHumans) + " npc humans (" + std::to_string(npcHumansHurt) +
@@ -203,6 +232,11 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
     }
     engine::InputSystem::Of(runtime).SetSettings(inputSettings);
     engine::TouchInput::SetKeyBindings(keyBindings);
+    // A window is the desktop: the keyboard and mouse play through the input settings, not the on-screen
+    // controls of the touch modes the settings ship with.
+    if (options_.window)
+        if (game::GameSettings* settings = game::SettingsManager::GameSettings())
+            settings->ControlMode = game::ControlMode::Keyboard;
 
     std::optional<ScriptedInput> script;
     if (!options_.inputFile.empty()) {
@@ -230,9 +264,7 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
     if (options_.window) {
         viewer = std::make_unique<engine::WindowViewer>();
         std::string error;
-        if (viewer->Open("city", options_.width, options_.height, error)) {
-            // The touch HUD answers the mouse in a window.
-            engine::TouchControlSystem::Of(runtime).mouseAsFinger = true;
+        if (viewer->Open("city", options_.width, options_.height, error, std::chrono::seconds(3), invisibleWindow)) {
             engine::Application::SetUrlOpener([](const std::string& url) { engine::OpenUrlWithSystem(url); });
         } else {
             // Nobody could press the menu's Play, so the headless run starts the game itself.
@@ -280,6 +312,8 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
     while (!runtime.quitRequested()) {
         const int fps = engine::Application::targetFrameRate();
         const float dt = fps > 0 ? 1.0f / static_cast<float>(fps) : 0.02f;
+        if (viewer && beforeWindowEvents)
+            beforeWindowEvents(gameStart >= 0 ? engine::Time::unscaledTime() - gameClockStart : -1.0);
         if (viewer && !viewer->PumpEvents(runtime))
             break;
         const std::string sceneName = engine::SceneManager::GetActiveScene().name();
@@ -376,6 +410,12 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
         if (auto* health = player->GetComponent<game::Health>())
             summary_.playerHealth = health->GetCurrentHealthNumeric();
         summary_.playerActivity = PlayerActivity(player);
+        if (auto* shot = player->GetComponent<game::ShotController>()) {
+            summary_.gunInHand =
+                shot->gunType == game::GunType::Unknown ? "none" : game::GunTypeName(shot->gunType);
+            if (game::IWeapon* weapon = shot->GetWeapon())
+                summary_.gunAmmo = std::pair{weapon->GetAmmo(), weapon->GetAmmoReserve()};
+        }
     }
     if (engine::Camera* camera = engine::Camera::main())
         summary_.cameraPosition = camera->transform()->position();
@@ -384,8 +424,19 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
     summary_.npcHumansHurt = HurtNpcHumans();
     summary_.vehicles = LiveVehicles();
     if (auto* saves = engine::FindObjectOfType<game::SaveEntities>())
-        if (game::PlayerSaveEntity* save = saves->PlayerSave())
+        if (game::PlayerSaveEntity* save = saves->PlayerSave()) {
             summary_.money = save->score;
+            summary_.armor = save->armor;
+            for (const auto& gun : save->guns)
+                if (gun->buyed && gun->IsGun())
+                    summary_.ownedGuns.push_back(game::GunTypeName(gun->GunType()));
+            if (game::SettingsSaveEntity* settings = saves->SettingsSave())
+                summary_.quality = static_cast<int>(settings->graphicQuality);
+        }
+    for (auto [key, value] :
+         {std::pair{"soundVolume", &summary_.soundVolume}, {"musicVolume", &summary_.musicVolume}})
+        if (engine::PlayerPrefs::HasKey(key))
+            *value = engine::PlayerPrefs::GetFloat(key, 0.0f);
     if (auto* crime = engine::FindObjectOfType<game::CrimeManager>())
         summary_.wantedLevel = crime->StarCount();
     std::fputs(summary_.ToText().c_str(), out);

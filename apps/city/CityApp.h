@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/city/CityOptions.h"
@@ -30,6 +32,16 @@ struct CitySummary {
     std::string playerActivity = "n/a";
     // The HUD panel shown ("Game", "Flying", "Map", ...); "none" when no panel is, "n/a" without a HUD.
     std::string hudPanel = "n/a";
+    // The gun in the player's hands ("none" for bare hands, "n/a" without a player), its loaded and reserve
+    // rounds, and the guns he owns.
+    std::string gunInHand = "n/a";
+    std::optional<std::pair<int, int>> gunAmmo;
+    std::vector<std::string> ownedGuns;
+    std::optional<float> armor;
+    // The options as saved: graphics quality (0 low to 2 high) and the volumes, when set.
+    std::optional<int> quality;
+    std::optional<float> soundVolume;
+    std::optional<float> musicVolume;
     // Alive and active in the scene.
     int npcHumans = 0;
     int npcHumansHurt = 0;  // of those, the ones that have lost hit points
@@ -54,6 +66,12 @@ public:
     // game scene not reached in time for it).
     int Run(std::FILE* out, std::FILE* err);
     const CitySummary& summary() const { return summary_; }
+
+    // Called before each frame's window events are read, with the seconds of real time since the game
+    // scene began (negative before it): the window playtests post their device events here.
+    std::function<void(double)> beforeWindowEvents;
+    // The window opens on SDL's offscreen driver, seen by nobody (for those playtests).
+    bool invisibleWindow = false;
 
 private:
     CityOptions options_;

@@ -50,6 +50,12 @@ const std::string& Application::productName() {
 void Application::SetProductName(const std::string& name) {
     State().productName = name;
 }
+const std::string& Application::identifier() {
+    return State().identifier;
+}
+void Application::SetIdentifier(const std::string& identifier) {
+    State().identifier = identifier;
+}
 const std::string& Application::version() {
     return State().version;
 }

@@ -31,6 +31,9 @@ public:
 
     static const std::string& productName();
     static void SetProductName(const std::string& name);
+    // The application's store identifier ("org.city.game").
+    static const std::string& identifier();
+    static void SetIdentifier(const std::string& identifier);
     static const std::string& version();
     static void SetVersion(const std::string& version);
 

@@ -28,6 +28,7 @@ public:
     std::optional<NetworkReachability> reachability;  // detected on each read unless set
     std::string productName = "city";
     std::string version = "1.0";
+    std::string identifier = "org.city.game";
     int targetFrameRate = -1;
     std::vector<std::string> openedUrls;
     std::function<void(const std::string&)> urlOpener;  // empty: headless, links are only recorded

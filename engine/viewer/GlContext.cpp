@@ -121,8 +121,10 @@ public:
     }
 
     bool Init(const std::string& title, int width, int height, std::chrono::milliseconds answerTimeout,
-              std::string& error) {
+              std::string& error, bool invisible) {
         DRIVER_ALLOCATIONS_NOT_LEAKS;
+        if (invisible)
+            return InitInvisible(title, width, height, error);
         const auto set = [](const char* name) {
             const char* value = std::getenv(name);
             return value && *value ? value : nullptr;
@@ -152,6 +154,21 @@ public:
             error = "no display: SDL found only its invisible '" + driver + "' video driver";
             return false;
         }
+        return MakeWindow(title, width, height, error);
+    }
+
+    // On SDL's offscreen driver, whatever the display.
+    bool InitInvisible(const std::string& title, int width, int height, std::string& error) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("no offscreen video driver: ") + SDL_GetError();
+            return false;
+        }
+        initialised_ = true;
+        return MakeWindow(title, width, height, error);
+    }
+
+    bool MakeWindow(const std::string& title, int width, int height, std::string& error) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -206,10 +223,10 @@ std::unique_ptr<GlContext> GlContext::CreateOffscreen(int width, int height, std
 }
 
 std::unique_ptr<GlContext> GlContext::CreateWindow(const std::string& title, int width, int height,
-                                                   std::chrono::milliseconds answerTimeout,
-                                                   std::string& error) {
+                                                   std::chrono::milliseconds answerTimeout, std::string& error,
+                                                   bool invisible) {
     auto context = std::make_unique<WindowContext>();
-    if (!context->Init(title, width, height, answerTimeout, error))
+    if (!context->Init(title, width, height, answerTimeout, error, invisible))
         return nullptr;
     return context;
 }

@@ -24,9 +24,10 @@ public:
     static std::unique_ptr<GlContext> CreateOffscreen(int width, int height, std::string& error);
     // A window on a display that shows it; null with the reason in error when there is none (no display,
     // an X display that does not answer within `answerTimeout`, or only SDL's invisible drivers).
+    // `invisible` asks for SDL's offscreen driver: a window nobody sees, whose events tests post.
     static std::unique_ptr<GlContext> CreateWindow(const std::string& title, int width, int height,
-                                                   std::chrono::milliseconds answerTimeout,
-                                                   std::string& error);
+                                                   std::chrono::milliseconds answerTimeout, std::string& error,
+                                                   bool invisible = false);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/viewer/DriverAllocations.h"
@@ -92,9 +93,9 @@ WindowViewer::~WindowViewer() {
 }
 
 bool WindowViewer::Open(const std::string& title, int width, int height, std::string& error,
-                        std::chrono::milliseconds answerTimeout) {
+                        std::chrono::milliseconds answerTimeout, bool invisible) {
     DRIVER_ALLOCATIONS_NOT_LEAKS;
-    context_ = GlContext::CreateWindow(title, width, height, answerTimeout, error);
+    context_ = GlContext::CreateWindow(title, width, height, answerTimeout, error, invisible);
     if (!context_)
         return false;
     renderer_ = std::make_unique<SceneRenderer>();
@@ -102,6 +103,20 @@ bool WindowViewer::Open(const std::string& title, int width, int height, std::st
 }
 
 bool WindowViewer::PumpEvents(Runtime& runtime) {
+    // The cursor the game asks for: a locked one is hidden and reports motion without stopping at the
+    // window's edges.
+    Runtime* saved = Runtime::Current();
+    runtime.MakeCurrent();
+    const bool locked = Cursor::lockState() == CursorLockMode::Locked;
+    const bool visible = Cursor::visible();
+    if (saved)
+        saved->MakeCurrent();
+    if (locked != mouseLocked_) {
+        SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+        mouseLocked_ = locked;
+    }
+    SDL_ShowCursor(visible && !locked ? SDL_ENABLE : SDL_DISABLE);
+
     InputSystem& input = InputSystem::Of(runtime);
     int height = context_->height();
     SDL_Event e;

@@ -21,17 +21,19 @@ public:
     WindowViewer();
     ~WindowViewer();
     // False, with the reason in `error`, when no window a user can see could be opened: no display, an X
-    // display that does not answer within `answerTimeout`, or only SDL's invisible drivers.
+    // display that does not answer within `answerTimeout`, or only SDL's invisible drivers. `invisible`
+    // opens one on SDL's offscreen driver instead, for tests that play through the window's event path.
     bool Open(const std::string& title, int width, int height, std::string& error,
-              std::chrono::milliseconds answerTimeout = std::chrono::seconds(3));
-    // Feeds this frame's window events to the runtime's input; false once the window was closed.
+              std::chrono::milliseconds answerTimeout = std::chrono::seconds(3), bool invisible = false);
+    // Applies the cursor the game asks for and feeds this frame's window events (keys, mouse buttons,
+    // motion and wheel) to the runtime's input; false once the window was closed.
     bool PumpEvents(Runtime& runtime);
     void Present(Runtime& runtime);
 
 private:
     std::unique_ptr<GlContext> context_;
     std::unique_ptr<SceneRenderer> renderer_;
-    bool mouseLook_ = false;
+    bool mouseLocked_ = false;
 };
 
 }  // namespace engine

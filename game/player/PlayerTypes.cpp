@@ -2,6 +2,7 @@
 
 #include "game/player/cameras/PlayerCamerasTypes.h"
 #include "game/player/character/PlayerCharacterTypes.h"
+#include "game/player/controls/PlayerControlsTypes.h"
 #include "game/player/effects/PlayerEffectsTypes.h"
 #include "game/player/melee/PlayerMeleeTypes.h"
 #include "game/player/modules/PlayerModulesTypes.h"
@@ -17,6 +18,7 @@ namespace game {
 void RegisterPlayerTypes() {
     RegisterPlayerCamerasTypes();
     RegisterPlayerCharacterTypes();
+    RegisterPlayerControlsTypes();
     RegisterPlayerEffectsTypes();
     RegisterPlayerMeleeTypes();
     RegisterPlayerModulesTypes();

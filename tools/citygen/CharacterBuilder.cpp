@@ -74,6 +74,7 @@
 #include "game/player/weapons/GunPrefabsScriptableObject.h"
 #include "game/player/weapons/ShotController.h"
 #include "game/player/weapons/WeaponInventory.h"
+#include "game/ui/clothes/ClothesItem.h"
 #include "game/ui/clothes/ClothesManager.h"
 #include "game/ui/hud/TextEffect.h"
 #include "game/vehicles/drivers/AirplaneDriver.h"
@@ -624,6 +625,33 @@ void CharacterBuilder::AddFireEffects(GameObject* root, GameObject* model) {
     fire->clothesManager = root->GetComponent<game::ClothesManager>();
 }
 
+// The wardrobe's shirts: a free white one worn from the start, a red and a blue one for sale in the shop.
+// Each is a shape over the chest, shown while worn or tried on.
+void CharacterBuilder::AddShirts(GameObject* root) {
+    GameObject* clothes = Child(root, "Clothes", root->layer());
+    struct Shirt {
+        const char* name;
+        const char* tid;
+        int price;
+        const char* material;
+    };
+    for (const Shirt& shirt : {Shirt{"Shirt White", "shirt_white", 0, "ShirtWhite"},
+                               Shirt{"Shirt Red", "shirt_red", 300, "ShirtRed"},
+                               Shirt{"Shirt Blue", "shirt_blue", 500, "ShirtBlue"}}) {
+        GameObject* o = Child(clothes, shirt.name, root->layer());
+        o->transform()->SetLocalPosition({0, 1.25f, 0});
+        o->transform()->SetLocalScale({0.46f, 0.5f, 0.3f});
+        o->AddComponent<engine::MeshFilter>()->SetSharedMesh(library_.Builtin<engine::Mesh>("Cube"));
+        o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+            Asset<engine::Material>(library_, std::string("Materials/Clothes/") + shirt.material));
+        auto* item = o->AddComponent<game::ClothesItem>();
+        item->tid = shirt.tid;
+        item->kind = game::ClothesKind::Shirt;
+        item->price = shirt.price;
+        o->SetActive(shirt.price == 0);
+    }
+}
+
 GameObject* CharacterBuilder::BuildPlayer(const PlayerLook& look) {
     GameObject* root = MakeRoot(look.name, Tags::Player, Layers::Player, look.mass);
     AddHumanParts(root, look.mass, true);
@@ -658,6 +686,7 @@ GameObject* CharacterBuilder::BuildPlayer(const PlayerLook& look) {
                           Asset<engine::Material>(library_, "Materials/Characters/" + name + " 2")};
     colours->_renderer->SetSharedMaterial(colours->materials[0]);
     AddFireEffects(root, model);
+    AddShirts(root);
     Keep(std::string("Characters/") + look.name, root);
     return root;
 }

@@ -94,6 +94,7 @@ private:
     void AttachGuns(engine::GameObject* root);
     void AddPickUpTexts(engine::GameObject* root, game::ItemsCollector* collector);
     engine::GameObject* AddModel(engine::GameObject* root, const std::string& outfitName);
+    void AddShirts(engine::GameObject* root);
     void AddFireEffects(engine::GameObject* root, engine::GameObject* model);
     void Keep(const std::string& name, engine::GameObject* root);
 

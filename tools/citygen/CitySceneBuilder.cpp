@@ -51,6 +51,7 @@
 #include "tools/citygen/RoadNetworkBuilder.h"
 #include "tools/citygen/SceneParts.h"
 #include "tools/citygen/ServicesBuilder.h"
+#include "tools/citygen/ShopsBuilder.h"
 #include "tools/citygen/StandingPeopleBuilder.h"
 #include "tools/citygen/WorldEdgeBuilder.h"
 
@@ -85,9 +86,9 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     roots.push_back(target);
     roots.push_back(MakeCity());
     roots.push_back(RoadNetworkBuilder(plan_).Build());
-    // The gun shop and garage zones stand on the first block's corner.
-    const CityPlan::Block& block = plan_.blocks.front();
-    roots.push_back(hud_.MakeWorldParts(Vector3(block.minX + 2, CityPlan::CurbHeight, block.minZ + 2)));
+    roots.push_back(hud_.MakeWorldParts());
+    for (GameObject* o : ShopsBuilder(plan_, library_, looks_).Build(hud_.gunShopHud()))
+        roots.push_back(o);
     // The quests with their givers and markers, and the ATMs.
     for (GameObject* o :
          QuestsBuilder(plan_, library_, looks_).Build(gui->GetComponentInChildren<game::MiniMap>(true)))

@@ -21,14 +21,20 @@
 #include "game/gameplay/missions/MissionManager.h"
 #include "game/player/character/PlayerEnergyBar.h"
 #include "game/player/character/PlayerHealthBar.h"
+#include "game/player/controls/PCKeysController.h"
 #include "game/ui/buttons/MenuSceneButton.h"
 #include "game/ui/buttons/PauseButton.h"
 #include "game/ui/buttons/ResumeButton.h"
 #include "game/ui/buttons/SwitchWeaponButton.h"
+#include "game/ui/clothes/ClothesPanel.h"
+#include "game/ui/clothes/ClothesShopButtons.h"
+#include "game/ui/clothes/WearClothesButton.h"
 #include "game/ui/hud/BicyclePanel.h"
 #include "game/ui/hud/ControlTypeSpecificItem.h"
+#include "game/ui/hud/CrimeMeter.h"
 #include "game/ui/hud/GameControl.h"
 #include "game/ui/hud/GamePanel.h"
+#include "game/ui/hud/GlobalScoreText.h"
 #include "game/ui/hud/HelicopterPanel.h"
 #include "game/ui/hud/HitIndicator.h"
 #include "game/ui/hud/HitIndicatorScreen.h"
@@ -46,8 +52,10 @@
 #include "game/ui/map/MoveMap.h"
 #include "game/ui/map/ShowMapButton.h"
 #include "game/ui/map/ZoomMapButton.h"
-#include "game/ui/shops/GunSliderControl.h"
-#include "game/ui/shops/ShoppingZone.h"
+#include "game/ui/shops/BuyShopItemButton.h"
+#include "game/ui/shops/ExitShoppingButton.h"
+#include "game/ui/shops/GunShopView.h"
+#include "game/ui/shops/SlideGunShopButton.h"
 #include "tools/citygen/SceneParts.h"
 #include "tools/citygen/UiParts.h"
 
@@ -378,6 +386,158 @@ void HudBuilder::MakeVehiclePanels(GameObject* gui) {
     respawn->_textMoney = text;
 }
 
+// The player's cash under the pause button and the five wanted stars beside it, over every panel's HUD.
+void HudBuilder::MakeMoneyAndStars(GameObject* gui) {
+    GameObject* money = Element("Money", gui, {1, 1}, {220, 40}, {-210, -50});
+    Label(money, "", 26)->SetAlignment(engine::TextAnchor::MiddleRight);
+    money->AddComponent<game::GlobalScoreText>();
+    GameObject* meter = Element("CrimeMeter", gui, {1, 1}, {150, 30}, {-440, -50});
+    auto* crime = meter->AddComponent<game::CrimeMeter>();
+    for (int i = 0; i < 5; ++i) {
+        GameObject* star =
+            Element("Star " + std::to_string(i), meter, {0, 0.5f}, {24, 24}, {15.0f + 30 * i, 0});
+        auto* image = star->AddComponent<engine::Image>();
+        image->SetColor(Color(1, 0.8f, 0.1f, 1));
+        image->SetRaycastTarget(false);
+        star->SetActive(false);
+        crime->stars.emplace_back(star);
+    }
+}
+
+// The gun shop: the focused article's description, the arrows, buy and exit.
+void HudBuilder::MakeGunShopPanel(GameObject* gui) {
+    auto* panel = HiddenPanel<game::BasicPanel>("GunShopPanel", gui);
+    panel->panelType = game::PanelType::GunShop;
+    GameObject* o = panel->gameObject();
+    Label(Element("Title", o, {0.5f, 1}, {400, 50}, {0, -40}), "Gun shop", 32);
+    auto* view = o->AddComponent<game::GunShopView>();
+    GameObject* description = Element("Description", o, {0.5f, 0}, {420, 110}, {0, 230});
+    description->AddComponent<engine::Image>()->SetColor(kPanel);
+    view->_gunName = Caption(description, "", 24);
+    // The buy button shows while the article can be bought.
+    GameObject* buyButton = Element("Buy", o, {0.5f, 0.5f}, {260, 70}, {0, -220});
+    buyButton->AddComponent<engine::Image>()->SetColor(kButton);
+    auto* buy = buyButton->AddComponent<game::BuyShopItemButton>();
+    buyButton->AddComponent<engine::Button>()->onClick.persistentCalls.push_back(Call(buy, "OnClick"));
+    buy->_text = Caption(buyButton, "Buy", 24);
+    view->buyButton = buy;
+    auto* left = o->AddComponent<game::SlideGunShopButton>();
+    left->direction = game::SlideGunShopDirection::Left;
+    ClickButton("Left", o, {-360, 0}, "<", left, "OnClick");
+    auto* right = o->AddComponent<game::SlideGunShopButton>();
+    right->direction = game::SlideGunShopDirection::Right;
+    ClickButton("Right", o, {360, 0}, ">", right, "OnClick");
+    auto* exit = o->AddComponent<game::ExitShoppingButton>();
+    GameObject* exitButton = Element("Exit", o, {1, 1}, {120, 60}, {-80, -50});
+    exitButton->AddComponent<engine::Image>()->SetColor(kButton);
+    exitButton->AddComponent<engine::Button>()->onClick.persistentCalls.push_back(Call(exit, "OnClick"));
+    Caption(exitButton, "Exit", 22);
+    gunShop_.view = view;
+    gunShop_.left = left;
+    gunShop_.right = right;
+    gunShop_.exit = exit;
+}
+
+// The clothes shop: the kind edited, the arrows, the wear button or the worn label, and the exit.
+void HudBuilder::MakeClothesShopPanel(GameObject* gui) {
+    auto* panel = HiddenPanel<game::ClothesPanel>("ClothesShopPanel", gui);
+    gunShop_.clothesPanel = panel;
+    GameObject* o = panel->gameObject();
+    Label(Element("Title", o, {0.5f, 1}, {400, 50}, {0, -40}), "Clothes shop", 32);
+    panel->clothesKindLabel = Label(Element("Kind", o, {0.5f, 1}, {300, 40}, {0, -90}), "", 26);
+    auto* shirt = o->AddComponent<game::SwitchEditedClothesKindButton>();
+    shirt->clothesKind = game::ClothesKind::Shirt;
+    ClickButton("Shirts", o, {-420, 200}, "Shirts", shirt, "OnClick");
+    auto* left = o->AddComponent<game::MoveClothesButton>();
+    left->direction = game::MoveClothesButtonDirection::Left;
+    ClickButton("Left", o, {-360, 0}, "<", left, "OnClick");
+    auto* right = o->AddComponent<game::MoveClothesButton>();
+    right->direction = game::MoveClothesButtonDirection::Right;
+    ClickButton("Right", o, {360, 0}, ">", right, "OnClick");
+    GameObject* wear = Element("Wear", o, {0.5f, 0.5f}, {260, 70}, {0, -220});
+    wear->AddComponent<engine::Image>()->SetColor(kButton);
+    auto* wearButton = wear->AddComponent<game::WearClothesButton>();
+    wearButton->label = Caption(wear, "", 24);
+    wear->AddComponent<engine::Button>()->onClick.persistentCalls.push_back(Call(wearButton, "OnClick"));
+    panel->wearClothesButton = wearButton;
+    GameObject* worn = Element("Worn", o, {0.5f, 0.5f}, {260, 70}, {0, -220});
+    Label(worn, "Worn", 24);
+    worn->SetActive(false);
+    panel->wearedLabel = worn;
+    auto* exit = o->AddComponent<game::ExitClothesShoppingButton>();
+    GameObject* exitButton = Element("Exit", o, {1, 1}, {120, 60}, {-80, -50});
+    exitButton->AddComponent<engine::Image>()->SetColor(kButton);
+    exitButton->AddComponent<engine::Button>()->onClick.persistentCalls.push_back(Call(exit, "OnClick"));
+    Caption(exitButton, "Exit", 22);
+}
+
+// The desktop's keyboard and mouse: the keys of the screens and the actions, and the touch controls that the
+// keyboard mode hides (kept hidden each frame, since the panels show their shared ones again).
+void HudBuilder::MakeDesktopControls(GameObject* gui) {
+    using engine::KeyCode;
+    auto* keys = gui->AddComponent<game::PCKeysController>();
+    keys->frontCode = KeyCode::W;
+    keys->backCode = KeyCode::S;
+    keys->leftCode = KeyCode::A;
+    keys->rightCode = KeyCode::D;
+    keys->jumpCode = KeyCode::Space;
+    keys->flyCode = KeyCode::V;
+    keys->flyUpCode = KeyCode::PageUp;
+    keys->flyDownCode = KeyCode::PageDown;
+    keys->crouchCode = KeyCode::C;
+    keys->sprintCode = KeyCode::R;
+    keys->equipCode = KeyCode::X;
+    keys->ropeCode = KeyCode::Q;
+    keys->attackCode.controlType = game::ControlType::Mouse;
+    keys->attackCode.mouseButtonType = game::MouseButtonType::Left;
+    keys->laserCode.controlType = game::ControlType::Mouse;
+    keys->laserCode.mouseButtonType = game::MouseButtonType::Right;
+    keys->magicShield.keyCode = KeyCode::Alpha2;
+    keys->fireCannonCode.controlType = game::ControlType::Mouse;
+    keys->fireCannonCode.alternativeButtonName = "WaterShootButton";
+    keys->tankMiniGunCode.controlType = game::ControlType::Mouse;
+    keys->tankMiniGunCode.alternativeButtonName = "TankMinigun";
+    keys->tankRocketsCode.controlType = game::ControlType::Mouse;
+    keys->tankRocketsCode.mouseButtonType = game::MouseButtonType::Right;
+    keys->tankRocketsCode.alternativeButtonName = "TankRockets";
+    keys->helicopterAttack001Code.controlType = game::ControlType::Mouse;
+    keys->helicopterAttack001Code.alternativeButtonName = "MiniGunButton";
+    keys->helicopterAttack002Code.controlType = game::ControlType::Mouse;
+    keys->helicopterAttack002Code.mouseButtonType = game::MouseButtonType::Right;
+    keys->helicopterAttack002Code.alternativeButtonName = "RocketsButton";
+    keys->vehicleFrontCode = KeyCode::W;
+    keys->vehicleBackCode = KeyCode::S;
+    keys->vehicleLeftCode = KeyCode::A;
+    keys->vehicleRightCode = KeyCode::D;
+    keys->vehicleAlternativeFrontCode = KeyCode::UpArrow;
+    keys->vehicleAlternativeBackCode = KeyCode::DownArrow;
+    keys->vehicleAlternativeLeftCode = KeyCode::LeftArrow;
+    keys->vehicleAlternativeRightCode = KeyCode::RightArrow;
+    keys->garbageCargoCode = KeyCode::L;
+    keys->garbagePitchforkCode = KeyCode::U;
+    // The HUD's map button and the pause key of the keyboard mode (Escape, P) open those screens too; this
+    // one closes them with the same keys.
+    keys->mapCode = KeyCode::M;
+    keys->shopCode = KeyCode::B;
+    keys->garageCode = KeyCode::O;
+    keys->pauseCode = KeyCode::P;
+    keys->leftArrow = KeyCode::LeftArrow;
+    keys->rightArrow = KeyCode::RightArrow;
+    keys->buyCode = KeyCode::Return;
+    auto* control = gui->GetComponent<game::GameControl>();
+    for (const char* name :
+         {"CameraPad", "LeftJoystick", "GamePanel/AttackButton", "GamePanel/JumpButton",
+          "GamePanel/RunFastButton", "GamePanel/kick", "GamePanel/RopeButton", "FlyButton", "oci",
+          "btnMagicAttack", "btnMagicShield", "SwitchGrenadeButton", "WeaponInfo/AimButton",
+          "FlyingPanel/FlyUpButton", "FlyingPanel/FlyDownButton"}) {
+        engine::Transform* found = gui->transform()->Find(name);
+        if (!found)
+            continue;
+        keys->objectForHide.push_back(found->gameObject());
+        control->touchControlsToHide.push_back(found->gameObject());
+    }
+}
+
 GameObject* HudBuilder::BuildHud(GameObject* gui) {
     auto* scaler = gui->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
@@ -402,11 +562,16 @@ GameObject* HudBuilder::BuildHud(GameObject* gui) {
     MakeWeaponInfo(gui, shared);
     MakeSharedButtons(gui, shared);
     MakeHitIndicator(gui, shared);
+    MakeMoneyAndStars(gui);
 
     GameObject* game = MakeGamePanel(gui);
     MakeFlyingPanel(gui);
     MakeMapPanel(gui);
     MakeVehiclePanels(gui);
+    MakeGunShopPanel(gui);
+    MakeClothesShopPanel(gui);
+    // After GameControl, whose pause key pauses: this one's Escape then resumes in a later frame only.
+    MakeDesktopControls(gui);
     return game;
 }
 
@@ -425,24 +590,8 @@ GameObject* HudBuilder::BuildPausePopup(GameObject* gui) {
     return pause;
 }
 
-GameObject* HudBuilder::MakeWorldParts(const Vector3& shopCorner) {
+GameObject* HudBuilder::MakeWorldParts() {
     GameObject* root = MakeChild("HudWorld", nullptr);
-    // The trigger zone in front of the gun shop (the garages' zones come with the garages).
-    auto zone = [&](const char* name, const Vector3& at) {
-        GameObject* o = MakeChild(name, root);
-        o->transform()->SetPosition(at);
-        auto* box = o->AddComponent<engine::BoxCollider>();
-        box->SetIsTrigger(true);
-        box->SetSize({4, 2.5f, 4});
-        box->SetCenter({0, 1.25f, 0});
-        return o;
-    };
-    GameObject* gunShop = zone("GunShopZone", shopCorner);
-    gunShop->AddComponent<game::ShoppingZone>();
-    // The gun shop's carousel, which its camera turns to.
-    GameObject* carousel = MakeChild("GunShopCarousel", gunShop);
-    carousel->transform()->SetLocalPosition({0, 1.5f, 2});
-    carousel->AddComponent<game::GunSliderControl>();
 
     // The mini map's icons lie on a plane under the city, where only the map's camera would see them.
     GameObject* plane = MakeChild("MapPlane", root);

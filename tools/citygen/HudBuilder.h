@@ -11,6 +11,8 @@
 
 #include "engine/math/Vector3.h"
 
+#include "tools/citygen/ShopsBuilder.h"
+
 namespace engine {
 class GameObject;
 }
@@ -33,7 +35,9 @@ public:
     engine::GameObject* BuildPausePopup(engine::GameObject* gui);
     // The world objects the HUD reads, one root: the zones (standing at `shopCorner`) and the mini map's
     // icons. After BuildHud.
-    engine::GameObject* MakeWorldParts(const engine::Vector3& shopCorner);
+    engine::GameObject* MakeWorldParts();
+    // The gun shop panel's parts, for the shop in the world.
+    const GunShopHud& gunShopHud() const { return gunShop_; }
 
 private:
     void MakeSharedButtons(engine::GameObject* gui, game::SharedGui* shared);
@@ -44,8 +48,13 @@ private:
     void MakeFlyingPanel(engine::GameObject* gui);
     void MakeMapPanel(engine::GameObject* gui);
     void MakeVehiclePanels(engine::GameObject* gui);
+    void MakeDesktopControls(engine::GameObject* gui);
+    void MakeMoneyAndStars(engine::GameObject* gui);
+    void MakeGunShopPanel(engine::GameObject* gui);
+    void MakeClothesShopPanel(engine::GameObject* gui);
 
     game::MiniMap* miniMap_ = nullptr;
+    GunShopHud gunShop_;
 };
 
 }  // namespace citygen

@@ -7,11 +7,13 @@
 #include "engine/core/Instantiate.h"
 #include "engine/data/ContentLibrary.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -43,7 +45,12 @@
 #include "game/player/character/PlayerSwitchMoveButton.h"
 #include "game/player/character/SelectCharacterButton.h"
 #include "game/player/weapons/VirtualTarget.h"
+#include "game/ui/audio/MusicPlayer.h"
 #include "game/ui/clothes/DressStand.h"
+#include "game/ui/options/OptionsMenu.h"
+#include "game/ui/options/PlayerCamera.h"
+#include "game/ui/options/ProcentaSlider.h"
+#include "game/ui/options/TouchScroll.h"
 #include "game/ui/shops/GunSliderControl.h"
 #include "game/ui/shops/ShopSounds.h"
 #include "tools/citygen/CameraRigBuilder.h"
@@ -114,6 +121,7 @@ std::vector<GameObject*> MenuBuilder::Build() {
     // The camera looks at the characters from in front; the selector's camera comes closer.
     GameObject* rig = BuildCameraRig(Vector3(0, 1.4f, -5.0f), Vector3(0, 1.0f, 0));
     GameObject* camera = rig->transform()->Find("Main Camera")->gameObject();
+    camera_ = camera;
     camera->AddComponent<game::MenuCameraAdjust>();
     roots.push_back(rig);
 
@@ -128,6 +136,8 @@ std::vector<GameObject*> MenuBuilder::Build() {
 
     menu_ = MakeChild("Menu", nullptr);
     menu_->AddComponent<game::MainMenu>();
+    // Before the panel switcher: on the first launch it makes the options the first panel.
+    menu_->AddComponent<game::OptionsMenu>();
     menu_->AddComponent<game::SceneLoadManager>();
     menu_->AddComponent<game::SaveEntities>();
     menu_->AddComponent<game::SharedGui>();
@@ -154,6 +164,9 @@ std::vector<GameObject*> MenuBuilder::Build() {
     auto* loader = menu_->GetComponent<game::SceneLoadManager>();
     loader->_buttonmain = canvas->transform()->Find("MainButtons")->gameObject();
     loader->_loading = canvas->transform()->Find("Loading")->gameObject();
+
+    MakeOptions(canvas);
+    roots.push_back(MakeMusic());
 
     GameObject* events = MakeChild("EventSystem", nullptr);
     events->AddComponent<engine::EventSystem>();
@@ -234,6 +247,8 @@ void MenuBuilder::MakeMainButtons(GameObject* canvas) {
     MenuButton("Play", buttons, {0, 20}, {260, 64}, "Play", kMainButton,
                menu_->GetComponent<game::SceneLoadManager>(), "LoadGame");
     HandlerButton<game::CharacterSelectorButton>("Characters", buttons, {0, -64}, {260, 64}, "Characters");
+    MenuButton("Options", buttons, {0, -232}, {260, 64}, "Options", kButton,
+               menu_->GetComponent<game::OptionsMenu>(), "OpenOption");
     GameObject* quit = MakeChild("Quit", buttons);
     auto* quitter = quit->AddComponent<game::quitButton>();
     Place(quit, {0.5f, 0.5f}, {260, 64}, {0, -148});
@@ -262,6 +277,125 @@ void MenuBuilder::MakeCharacterSelector(GameObject* canvas) {
     HandlerButton<game::SelectCharacterButton>("Select", selector, {0, -290}, {260, 64}, "Select",
                                                kMainButton);
     HandlerButton<game::ExitCharacterSelectorButton>("Back", selector, {-500, 300}, {160, 60}, "Back");
+}
+
+// The background music, which goes on into the game: twelve tracks.
+GameObject* MenuBuilder::MakeMusic() {
+    GameObject* o = MakeChild("MusicPlayer", nullptr);
+    o->SetTag(game::Tags::MusicPlayer);
+    o->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+    auto* music = o->AddComponent<game::MusicPlayer>();
+    engine::ContentLibrary& library = *engine::ContentLibrary::Current();
+    for (int i = 1; i <= 12; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Sounds/Music/Track%02d", i);
+        music->Clips.push_back(std::dynamic_pointer_cast<engine::AudioClip>(library.LoadSharedAsset(name)));
+    }
+    return o;
+}
+
+// A hand-made slider: the track takes presses and drags, the thumb and the fill follow, the end markers
+// give the track's span.
+static game::TouchScroll* Scroll(const std::string& name, GameObject* parent, Vector2 position, int function,
+                                 const std::string& caption) {
+    GameObject* track = MakeChild(name, parent);
+    Place(track, {0.5f, 0.5f}, {360, 36}, position);
+    track->AddComponent<engine::Image>()->SetColor(Color(0.25f, 0.25f, 0.3f, 1));
+    auto* scroll = track->AddComponent<game::TouchScroll>();
+    scroll->_idFuncion = function;
+    GameObject* fill = MakeChild("Fill", track);
+    Stretch(fill);
+    auto* image = fill->AddComponent<engine::Image>();
+    image->SetColor(kMainButton);
+    image->SetType(engine::Image::Type::Filled);
+    image->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    image->SetRaycastTarget(false);
+    scroll->_ratioImage = image;
+    scroll->_limitMin = Place(MakeChild("Min", track), {0, 0.5f}, Vector2::zero, Vector2::zero);
+    scroll->_limitMax = Place(MakeChild("Max", track), {1, 0.5f}, Vector2::zero, Vector2::zero);
+    GameObject* thumb = MakeChild("Thumb", track);
+    scroll->_thumb = Place(thumb, {0, 0.5f}, {20, 48}, Vector2::zero);
+    auto* look = thumb->AddComponent<engine::Image>();
+    look->SetColor(Color(1, 1, 1, 1));
+    look->SetRaycastTarget(false);
+    GameObject* label = MakeChild("Caption", track);
+    Place(label, {0, 0.5f}, {200, 36}, {-120, 0});
+    Label(label, caption, 24, Color(1, 1, 1, 1));
+    return scroll;
+}
+
+// The options: the graphics quality, the volumes, the sight distance and the camera sensitivity, opened
+// from the main buttons (and first of all on the first launch).
+void MenuBuilder::MakeOptions(GameObject* canvas) {
+    GameObject* options = MakeChild("Options", canvas);
+    Stretch(options);
+    options->AddComponent<game::BasicPanel>()->panelType = game::PanelType::Options;
+    options->SetActive(false);
+    GameObject* shade = MakeChild("Shade", options);
+    Stretch(shade);
+    shade->AddComponent<engine::Image>()->SetColor(Color(0.05f, 0.05f, 0.08f, 0.85f));
+    GameObject* title = MakeChild("Title", options);
+    Place(title, {0.5f, 1}, {400, 60}, {0, -50});
+    Label(title, "Options", 36, Color(1, 1, 1, 1));
+
+    auto* menu = menu_->GetComponent<game::OptionsMenu>();
+    menu->_options = options;
+    menu->_buttonMain = canvas->transform()->Find("MainButtons")->gameObject();
+    engine::ContentLibrary& library = *engine::ContentLibrary::Current();
+    menu->_normal =
+        std::dynamic_pointer_cast<engine::Sprite>(library.LoadSharedAsset("UI/Options/ButtonNormal"));
+    menu->_press =
+        std::dynamic_pointer_cast<engine::Sprite>(library.LoadSharedAsset("UI/Options/ButtonPressed"));
+    const std::pair<const char*, const char*> levels[] = {
+        {"Low", "low"}, {"Medium", "medium"}, {"High", "high"}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* o = MenuButton(levels[i].first, options, {-200.0f + 200.0f * i, 170}, {180, 56},
+                                   levels[i].first, kButton, menu, "Options");
+        o->GetComponent<engine::Button>()->onClick.persistentCalls.back().argument =
+            engine::MessageArg(std::string(levels[i].second));
+        (i == 0 ? menu->_btLow : i == 1 ? menu->_btMedium : menu->_btHigh) = o->GetComponent<engine::Image>();
+    }
+    GameObject* detail = MakeChild("Detail", options);
+    Place(detail, {0.5f, 0.5f}, {700, 40}, {0, 115});
+    menu->_detail = Label(detail, "", 20, Color(1, 1, 1, 1));
+
+    Scroll("Sound", options, {60, 50}, game::TouchScroll::Sound, "Sound");
+    Scroll("Music", options, {60, -10}, game::TouchScroll::Music, "Music");
+    game::TouchScroll* sight = Scroll("Sight", options, {60, -70}, game::TouchScroll::Sight, "Sight");
+    sight->_cam = camera_->GetComponent<engine::Camera>();
+
+    // The camera sensitivity on the second kind of slider, kept in the settings save.
+    auto* camera = options->AddComponent<game::PlayerCamera>();
+    camera->visibleMouseCursor = true;
+    for (int axis = 0; axis < 2; ++axis) {
+        GameObject* o = MakeChild(axis == 0 ? "SensitivityX" : "SensitivityY", options);
+        Place(o, {0.5f, 0.5f}, {360, 24}, {60, axis == 0 ? -130.0f : -170.0f});
+        o->AddComponent<engine::Image>()->SetColor(Color(0.25f, 0.25f, 0.3f, 1));
+        GameObject* fill = MakeChild("Fill", o);
+        Stretch(fill);
+        fill->AddComponent<engine::Image>()->SetColor(kMainButton);
+        auto* slider = o->AddComponent<engine::Slider>();
+        slider->SetFillRect(fill->GetComponent<engine::RectTransform>());
+        slider->SetValueWithoutNotify(0.38f);
+        engine::PersistentCall save;
+        save.target = camera;
+        save.method = "SensitivityTouchpad";
+        slider->onValueChanged.persistentCalls.push_back(save);
+        GameObject* percent = MakeChild("Percent", o);
+        Place(percent, {1, 0.5f}, {90, 24}, {60, 0});
+        auto* label = percent->AddComponent<game::ProcentaSlider>();
+        label->textComponent = Label(percent, "38 %", 20, Color(1, 1, 1, 1));
+        engine::PersistentCall show;
+        show.target = label;
+        show.method = "SetSliderValue";
+        show.dynamic = true;
+        slider->onValueChanged.persistentCalls.push_back(show);
+        GameObject* caption = MakeChild("Caption", o);
+        Place(caption, {0, 0.5f}, {200, 24}, {-120, 0});
+        Label(caption, axis == 0 ? "Look X" : "Look Y", 20, Color(1, 1, 1, 1));
+        (axis == 0 ? camera->SensitivityAxisX : camera->SensitivityAxisY) = slider;
+    }
+    MenuButton("Back", options, {0, -260}, {200, 60}, "Back", kMainButton, menu, "OnBack");
 }
 
 void MenuBuilder::MakeMoreGames(GameObject* canvas) {

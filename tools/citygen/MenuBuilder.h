@@ -33,11 +33,14 @@ private:
     void MakeMainButtons(engine::GameObject* canvas);
     void MakeCharacterSelector(engine::GameObject* canvas);
     void MakeMoreGames(engine::GameObject* canvas);
+    void MakeOptions(engine::GameObject* canvas);
+    engine::GameObject* MakeMusic();
 
     const CharacterBuilder& characters_;
     std::vector<std::pair<engine::GameObject*, std::string>> instances_;
     std::vector<engine::GameObject*> shownCharacters_;
     engine::GameObject* menu_ = nullptr;
+    engine::GameObject* camera_ = nullptr;
     engine::GameObject* dressStand_ = nullptr;
 };
 

@@ -65,6 +65,23 @@ bool PanelsManager::HasPanel(PanelType type) const {
     return false;
 }
 
+bool PanelsManager::ModalDialogShown() const {
+    if (!activePanel)
+        return false;
+    switch (activePanel->GetPanelType()) {
+        case PanelType::QuestOffer:
+        case PanelType::QuestNotification:
+        case PanelType::QuestCompleted:
+        case PanelType::QuestFailed:
+        case PanelType::ATMOffer:
+        case PanelType::HackingScreen:
+        case PanelType::HackingResult:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool PanelsManager::CompareActivePanel(PanelType type) const {
     return activePanel && activePanel->GetPanelType() == type;
 }

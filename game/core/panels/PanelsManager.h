@@ -28,6 +28,8 @@ public:
     AbstractPanel* ShowPanel(PanelType type);
     bool HasPanel(PanelType type) const;
     bool CompareActivePanel(PanelType type) const;
+    // A quest, ATM or hacking dialog is shown: it holds the game paused until its own buttons close it.
+    bool ModalDialogShown() const;
     AbstractPanel* ActivePanel() const { return activePanel.get(); }
     AbstractPanel* PreviousPanel() const { return previousPanel.get(); }
 

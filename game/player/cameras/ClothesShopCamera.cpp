@@ -38,8 +38,8 @@ const engine::Transform* ClothesShopCamera::TargetPose() const {
         return nullptr;
     const ClothesPanel* panel = clothesPanel.get();
     const bool head = hasClothesPanel && panel &&
-                      std::find(HeadClothesKinds.begin(), HeadClothesKinds.end(), panel->EditedClothesKind) !=
-                          HeadClothesKinds.end();
+                      std::find(HeadClothesKinds.begin(), HeadClothesKinds.end(),
+                                panel->EditedClothesKind()) != HeadClothesKinds.end();
     return head ? stand->headCameraPosition.get() : stand->wholeBodyCameraPosition.get();
 }
 

@@ -3,8 +3,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/hud/BicyclePanel.h"
 #include "game/ui/hud/ControlTypeSpecificItem.h"
+#include "game/ui/hud/CrimeMeter.h"
+#include "game/ui/hud/FindTank.h"
 #include "game/ui/hud/GameControl.h"
 #include "game/ui/hud/GamePanel.h"
+#include "game/ui/hud/GlobalScoreText.h"
 #include "game/ui/hud/HelicopterPanel.h"
 #include "game/ui/hud/HitIndicator.h"
 #include "game/ui/hud/HitIndicatorScreen.h"
@@ -16,6 +19,7 @@
 #include "game/ui/hud/RespawnPanel.h"
 #include "game/ui/hud/RewardItemControl.h"
 #include "game/ui/hud/TextEffect.h"
+#include "game/ui/hud/TimeHide.h"
 #include "game/ui/hud/VehiclePanel.h"
 
 namespace game {
@@ -37,6 +41,10 @@ void RegisterUiHudTypes() {
     engine::TypeOf<RewardItemControl>();
     engine::TypeOf<HitIndicator>();
     engine::TypeOf<HitIndicatorScreen>();
+    engine::TypeOf<CrimeMeter>();
+    engine::TypeOf<GlobalScoreText>();
+    engine::TypeOf<TimeHide>();
+    engine::TypeOf<FindTank>();
 }
 
 }  // namespace game

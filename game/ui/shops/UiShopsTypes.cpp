@@ -4,11 +4,17 @@
 #include "game/ui/shops/AbstractShopItemView.h"
 #include "game/ui/shops/BuyShopItemButton.h"
 #include "game/ui/shops/ClothesShoppingZone.h"
+#include "game/ui/shops/ExitShoppingButton.h"
+#include "game/ui/shops/FocusedGunShopItem.h"
+#include "game/ui/shops/GunShopButton.h"
+#include "game/ui/shops/GunShopItem.h"
+#include "game/ui/shops/GunShopView.h"
 #include "game/ui/shops/GunSliderControl.h"
 #include "game/ui/shops/LockedShopItemLabel.h"
 #include "game/ui/shops/SelectShopItemButton.h"
 #include "game/ui/shops/ShopSounds.h"
 #include "game/ui/shops/ShoppingZone.h"
+#include "game/ui/shops/SlideGunShopButton.h"
 
 namespace game {
 
@@ -21,6 +27,12 @@ void RegisterUiShopsTypes() {
     engine::TypeOf<GunSliderControl>();
     engine::TypeOf<ShoppingZone>();
     engine::TypeOf<ClothesShoppingZone>();
+    engine::TypeOf<GunShopItem>();
+    engine::TypeOf<GunShopView>();
+    engine::TypeOf<FocusedGunShopItem>();
+    engine::TypeOf<SlideGunShopButton>();
+    engine::TypeOf<ExitShoppingButton>();
+    engine::TypeOf<GunShopButton>();
 }
 
 }  // namespace game

@@ -43,8 +43,8 @@ std::string CityAppFixture::Write(const std::string& relative, const std::string
     return path.string();
 }
 
-AppRun CityAppFixture::Run(std::vector<std::string> args, const std::string& content,
-                           const std::string& data) {
+AppRun CityAppFixture::Run(std::vector<std::string> args, const std::string& content, const std::string& data,
+                           const std::function<void(CityApp&)>& prepare) {
     args.push_back("--data-dir");
     args.push_back((folder / (data.empty() ? "data" + std::to_string(runs++) : data)).string());
     AppRun run;
@@ -60,6 +60,8 @@ AppRun CityAppFixture::Run(std::vector<std::string> args, const std::string& con
     std::FILE* outStream = open_memstream(&out, &outSize);
     std::FILE* errStream = open_memstream(&err, &errSize);
     CityApp app(*options);
+    if (prepare)
+        prepare(app);
     run.status = app.Run(outStream, errStream);
     std::fclose(outStream);
     std::fclose(errStream);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,8 +33,9 @@ protected:
     // Writes a file under the test's folder; its path.
     std::string Write(const std::string& relative, const std::string& text) const;
     // Runs the app with the arguments and a data folder of its own (a fresh one unless named), on the
-    // given content folder (the repository's when empty).
-    AppRun Run(std::vector<std::string> args, const std::string& content = "", const std::string& data = "");
+    // given content folder (the repository's when empty); `prepare` sees the app before it runs.
+    AppRun Run(std::vector<std::string> args, const std::string& content = "", const std::string& data = "",
+               const std::function<void(CityApp&)>& prepare = {});
 
     std::filesystem::path folder;
     int runs = 0;

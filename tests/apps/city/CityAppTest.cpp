@@ -51,7 +51,8 @@ TEST_F(CityAppTest, BootsIntoTheGameSceneWhereThePlayerWalksForwardOnTheGround) 
     EXPECT_NE(run.out.find("state digest  "), std::string::npos);
     EXPECT_NE(run.out.find("frame cost    median "), std::string::npos);
     EXPECT_NE(run.out.find("player        position ("), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(", health 500, money 0, wanted level 0"), std::string::npos) << run.out;
+    // Walking north along the sidewalk he picks up the three notes of $200 lying there.
+    EXPECT_NE(run.out.find(", health 500, money 600, wanted level 0"), std::string::npos) << run.out;
     EXPECT_TRUE(run.err.empty()) << run.err;
 
     // About 9.5 s at the walking speed of 4 m/s, straight ahead, down into the street and up the next curb.

@@ -78,10 +78,10 @@ TEST_F(CameraRigsTest, ClothesShopCameraShowsTheHeadOnlyForHeadClothesOfAPanelIn
     clothesShop->clothesPanel = panel;
     Start();
 
-    panel->EditedClothesKind = game::ClothesKind::Hat;
+    panel->SetEditedClothesKind(game::ClothesKind::Hat);
     manager->SetClothesShopCamera();
     ExpectNear(CameraPosition(), {0, 1.8f, -1});
-    panel->EditedClothesKind = game::ClothesKind::Shirt;
+    panel->SetEditedClothesKind(game::ClothesKind::Shirt);
     Step(0.1f);  // 5 m/s toward the body view
     EXPECT_NEAR(Vector3::Distance(CameraPosition(), {0, 1.8f, -1}), 0.5f, 1e-3f);
     Step(0.1f, 20);
@@ -89,10 +89,10 @@ TEST_F(CameraRigsTest, ClothesShopCameraShowsTheHeadOnlyForHeadClothesOfAPanelIn
     EXPECT_EQ(cameraObject->transform()->rotation(), Quaternion::identity);
     for (game::ClothesKind head :
          {game::ClothesKind::Glasses, game::ClothesKind::Mask, game::ClothesKind::Face}) {
-        panel->EditedClothesKind = head;
+        panel->SetEditedClothesKind(head);
         Step(0.1f, 20);
         ExpectNear(CameraPosition(), {0, 1.8f, -1});
-        panel->EditedClothesKind = game::ClothesKind::Shirt;
+        panel->SetEditedClothesKind(game::ClothesKind::Shirt);
         Step(0.1f, 20);
     }
 }
@@ -102,7 +102,7 @@ TEST_F(CameraRigsTest, ClothesShopCameraWithoutAClothesPanelInTheSceneShowsTheWh
     stand->wholeBodyCameraPosition = Pose("Body view", {0, 1, -3}, {0, 0, 0});
     stand->headCameraPosition = Pose("Head view", {0, 1.8f, -1}, {0, 0, 0});
     auto* loosePanel = Make("Loose panel")->AddComponent<game::ClothesPanel>();
-    loosePanel->EditedClothesKind = game::ClothesKind::Hat;
+    loosePanel->SetEditedClothesKind(game::ClothesKind::Hat);
     clothesShop->dressStand = stand;
     clothesShop->clothesPanel = loosePanel;
     Start();

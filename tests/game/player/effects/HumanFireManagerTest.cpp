@@ -104,7 +104,9 @@ TEST_F(HumanFireManagerTest, BurningLastsElevenSecondsWithATickEveryTwo) {
         const float start = Time::time();
         fire->StartFire(agressor, false);
         EXPECT_TRUE(Effect("FireMesh")->activeSelf());
-        EXPECT_EQ(fire->rendererUpdater->Mesh(), human->transform()->Find("Model")->gameObject());
+        // The player's wardrobe wears a shirt, over which the flames spread.
+        EXPECT_EQ(fire->rendererUpdater->Mesh(),
+                  human->transform()->Find(c.player ? "Clothes/Shirt White" : "Model")->gameObject());
         EXPECT_TRUE(fire->particlesGroup->GetComponent<ParticleSystem>()->isPlaying());
         Step(0.25f);
         ASSERT_EQ(hits.size(), 1u) << "the first tick comes at the next frame";

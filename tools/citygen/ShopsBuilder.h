@@ -1,0 +1,64 @@
+// ShopsBuilder: the shops in the generated city. The gun shop stands on the park's sidewalk ahead of the
+// player's start: its trigger zone, the carousel of articles (guns, ammunition, the armor, grenade packs)
+// with their looks, wired to the HUD's gun shop panel; the clothes shop's zone and dress stand beside it;
+// and money lying on the way there.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "tools/citygen/CityLooks.h"
+#include "tools/citygen/CityPlan.h"
+
+namespace engine {
+class ContentLibrary;
+class GameObject;
+class Material;
+}  // namespace engine
+
+namespace game {
+class ClothesPanel;
+class ExitShoppingButton;
+class GunShopView;
+class SlideGunShopButton;
+}  // namespace game
+
+namespace citygen {
+
+// The shop panels' parts that the world's shops connect to (made by the HUD).
+struct GunShopHud {
+    game::GunShopView* view = nullptr;
+    game::SlideGunShopButton* left = nullptr;
+    game::SlideGunShopButton* right = nullptr;
+    game::ExitShoppingButton* exit = nullptr;
+    game::ClothesPanel* clothesPanel = nullptr;
+};
+
+class ShopsBuilder {
+public:
+    ShopsBuilder(const CityPlan& plan, engine::ContentLibrary& library, CityLooks& looks)
+        : plan_(plan), library_(library), looks_(looks) {}
+
+    std::vector<engine::GameObject*> Build(const GunShopHud& hud);
+
+    // Where the gun shop's zone stands.
+    static engine::Vector3 GunShopPosition(const CityPlan& plan);
+    // The clothes shop's zone: 8 m behind the player's start on the same sidewalk.
+    static engine::Vector3 ClothesShopPosition(const CityPlan& plan);
+
+private:
+    engine::GameObject* MakeGunShop(const GunShopHud& hud);
+    engine::GameObject* MakeClothesShop(const GunShopHud& hud);
+    engine::GameObject* MakeMoney();
+    engine::GameObject* Painted(const std::string& name, engine::GameObject* parent, const char* shape,
+                                const engine::Vector3& at, const engine::Vector3& scale,
+                                const char* material);
+
+    const CityPlan& plan_;
+    engine::ContentLibrary& library_;
+    CityLooks& looks_;
+};
+
+}  // namespace citygen

@@ -264,7 +264,8 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
     if (options_.window) {
         viewer = std::make_unique<engine::WindowViewer>();
         std::string error;
-        if (viewer->Open("city", options_.width, options_.height, error, std::chrono::seconds(3), invisibleWindow)) {
+        if (viewer->Open("city", options_.width, options_.height, error, std::chrono::seconds(3),
+                         invisibleWindow)) {
             engine::Application::SetUrlOpener([](const std::string& url) { engine::OpenUrlWithSystem(url); });
         } else {
             // Nobody could press the menu's Play, so the headless run starts the game itself.

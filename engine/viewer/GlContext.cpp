@@ -223,8 +223,8 @@ std::unique_ptr<GlContext> GlContext::CreateOffscreen(int width, int height, std
 }
 
 std::unique_ptr<GlContext> GlContext::CreateWindow(const std::string& title, int width, int height,
-                                                   std::chrono::milliseconds answerTimeout, std::string& error,
-                                                   bool invisible) {
+                                                   std::chrono::milliseconds answerTimeout,
+                                                   std::string& error, bool invisible) {
     auto context = std::make_unique<WindowContext>();
     if (!context->Init(title, width, height, answerTimeout, error, invisible))
         return nullptr;

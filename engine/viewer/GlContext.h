@@ -26,8 +26,8 @@ public:
     // an X display that does not answer within `answerTimeout`, or only SDL's invisible drivers).
     // `invisible` asks for SDL's offscreen driver: a window nobody sees, whose events tests post.
     static std::unique_ptr<GlContext> CreateWindow(const std::string& title, int width, int height,
-                                                   std::chrono::milliseconds answerTimeout, std::string& error,
-                                                   bool invisible = false);
+                                                   std::chrono::milliseconds answerTimeout,
+                                                   std::string& error, bool invisible = false);
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "game/ui/dialogs/UiDialogsTypes.h"
 #include "game/ui/hud/UiHudTypes.h"
 #include "game/ui/map/UiMapTypes.h"
+#include "game/ui/menu/UiMenuTypes.h"
 #include "game/ui/options/UiOptionsTypes.h"
 #include "game/ui/shops/UiShopsTypes.h"
 
@@ -20,6 +21,7 @@ void RegisterUiTypes() {
     RegisterUiDialogsTypes();
     RegisterUiHudTypes();
     RegisterUiMapTypes();
+    RegisterUiMenuTypes();
     RegisterUiOptionsTypes();
     RegisterUiShopsTypes();
 }

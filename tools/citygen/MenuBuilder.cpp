@@ -46,7 +46,9 @@
 #include "game/player/character/SelectCharacterButton.h"
 #include "game/player/weapons/VirtualTarget.h"
 #include "game/ui/audio/MusicPlayer.h"
+#include "game/ui/clothes/ClothesManager.h"
 #include "game/ui/clothes/DressStand.h"
+#include "game/ui/menu/RotatorPlayer.h"
 #include "game/ui/options/OptionsMenu.h"
 #include "game/ui/options/PlayerCamera.h"
 #include "game/ui/options/ProcentaSlider.h"
@@ -190,6 +192,7 @@ GameObject* MenuBuilder::MakeStage() {
     floor->AddComponent<engine::BoxCollider>();
 
     GameObject* characters = MakeChild("Characters", stage);
+    stageCharacters_ = characters;
     for (GameObject* character : characters_.PlayerCharacters()) {
         GameObject* shown = engine::Instantiate(character, characters->transform());
         shown->SetName(character->name());
@@ -222,6 +225,7 @@ GameObject* MenuBuilder::MakeCanvas() {
     GameObject* crossHair = MakeChild("CrossHair", canvas);
     crossHair->SetTag(game::Tags::CrossHair);
     Place(crossHair, {0.5f, 0.5f}, Vector2::zero, Vector2::zero);
+    MakeTurnArea(canvas);
     MakeMainButtons(canvas);
     MakeCharacterSelector(canvas);
     MakeMoreGames(canvas);
@@ -277,6 +281,47 @@ void MenuBuilder::MakeCharacterSelector(GameObject* canvas) {
     HandlerButton<game::SelectCharacterButton>("Select", selector, {0, -290}, {260, 64}, "Select",
                                                kMainButton);
     HandlerButton<game::ExitCharacterSelectorButton>("Back", selector, {-500, 300}, {160, 60}, "Back");
+}
+
+// Behind the buttons, a drag turns the characters; the gift and rating icons at the left and their popups
+// above the main buttons, clear of them.
+void MenuBuilder::MakeTurnArea(GameObject* canvas) {
+    GameObject* area = MakeChild("TurnArea", canvas);
+    Stretch(area);
+    area->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
+    auto* rotator = area->AddComponent<game::RotatorPlayer>();
+    rotator->_player = stageCharacters_ ? stageCharacters_->transform() : nullptr;
+    if (!shownCharacters_.empty())
+        rotator->_clothesManager = shownCharacters_.front()->GetComponent<game::ClothesManager>();
+    auto icon = [&](const char* name, float y, const char* caption, const char* method) {
+        GameObject* o = MenuButton(name, canvas, Vector2::zero, {120, 56}, caption, kButton, rotator, method);
+        Place(o, {0, 0.5f}, {120, 56}, {90, y});
+        o->SetActive(false);
+        return o;
+    };
+    rotator->_iconGift = icon("GiftIcon", 60, "Gift", "ClickGift");
+    rotator->_iconRate = icon("RateIcon", -10, "Rate", "ClickRate");
+    auto popup = [&](const char* name, const char* message) {
+        GameObject* o = MakeChild(name, canvas);
+        Place(o, {0.5f, 1}, {520, 110}, {0, -90});
+        o->AddComponent<engine::Image>()->SetColor(Color(0.1f, 0.1f, 0.12f, 0.9f));
+        GameObject* text = MakeChild("Message", o);
+        Place(text, {0.5f, 1}, {500, 40}, {0, -25});
+        Label(text, message, 22, Color(1, 1, 1, 1));
+        o->SetActive(false);
+        return o;
+    };
+    rotator->_popupRewardSkin = popup("PopupRewardSkin", "A gift: the blue skin is yours");
+    Place(MenuButton("Ok", rotator->_popupRewardSkin.get(), Vector2::zero, {120, 44}, "OK", kMainButton,
+                     rotator, "ClosePopupRewardSkin"),
+          {0.5f, 0}, {120, 44}, {0, 30});
+    rotator->_popuprate = popup("PopupRate", "Do you like the game?");
+    for (int star = 1; star <= 5; ++star) {
+        GameObject* o = MenuButton("Star " + std::to_string(star), rotator->_popuprate.get(), Vector2::zero,
+                                   {70, 44}, std::to_string(star), kMainButton, rotator, "ClickStar");
+        o->GetComponent<engine::Button>()->onClick.persistentCalls.back().argument = engine::MessageArg(star);
+        Place(o, {0.5f, 0}, {70, 44}, {-160.0f + 80.0f * (star - 1), 30});
+    }
 }
 
 // The background music, which goes on into the game: twelve tracks.

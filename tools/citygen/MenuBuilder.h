@@ -34,6 +34,7 @@ private:
     void MakeCharacterSelector(engine::GameObject* canvas);
     void MakeMoreGames(engine::GameObject* canvas);
     void MakeOptions(engine::GameObject* canvas);
+    void MakeTurnArea(engine::GameObject* canvas);
     engine::GameObject* MakeMusic();
 
     const CharacterBuilder& characters_;
@@ -41,6 +42,7 @@ private:
     std::vector<engine::GameObject*> shownCharacters_;
     engine::GameObject* menu_ = nullptr;
     engine::GameObject* camera_ = nullptr;
+    engine::GameObject* stageCharacters_ = nullptr;
     engine::GameObject* dressStand_ = nullptr;
 };
 

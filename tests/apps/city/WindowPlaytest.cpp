@@ -74,13 +74,12 @@ protected:
     // A run of `length` seconds of game time, or of that many seconds' frames when `frames` is set (a
     // paused game's clock stands still).
     AppRun Play(Timeline& timeline, double length, const std::string& data, bool frames = false) {
-        AppRun run = Run(
-            {"--menu-start", "--window", "--size", "640x360", frames ? "--frames" : "--seconds",
-             frames ? std::to_string(static_cast<int>(length * 60)) : std::to_string(length)},
-            "", data, [&](CityApp& app) {
-                app.invisibleWindow = true;
-                app.beforeWindowEvents = [&](double t) { timeline.Play(t); };
-            });
+        AppRun run = Run({"--menu-start", "--window", "--size", "640x360", frames ? "--frames" : "--seconds",
+                          frames ? std::to_string(static_cast<int>(length * 60)) : std::to_string(length)},
+                         "", data, [&](CityApp& app) {
+                             app.invisibleWindow = true;
+                             app.beforeWindowEvents = [&](double t) { timeline.Play(t); };
+                         });
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err.find("no window"), std::string::npos) << run.err;
         return run;

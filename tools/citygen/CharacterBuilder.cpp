@@ -317,7 +317,10 @@ void CharacterBuilder::AddHumanParts(GameObject* root, float mass, bool isPlayer
 }
 
 // The skeleton with its ragdoll limbs under "Armature".
-void CharacterBuilder::BuildRig(GameObject* root, float mass, int layer) {
+namespace {
+
+// The rig's bones under "Armature", in the order of Rig(), at their rest positions.
+std::vector<GameObject*> MakeBones(GameObject* root, int layer) {
     GameObject* armature = Child(root, "Armature", layer);
     std::vector<GameObject*> made;
     for (const Bone& bone : Rig()) {
@@ -325,6 +328,17 @@ void CharacterBuilder::BuildRig(GameObject* root, float mass, int layer) {
         GameObject* o = Child(parent, bone.name, layer);
         o->transform()->SetLocalPosition(bone.localPosition);
         made.push_back(o);
+    }
+    return made;
+}
+
+}  // namespace
+
+void CharacterBuilder::BuildRig(GameObject* root, float mass, int layer) {
+    const std::vector<GameObject*> made = MakeBones(root, layer);
+    for (size_t i = 0; i < made.size(); ++i) {
+        const Bone& bone = Rig()[i];
+        GameObject* o = made[i];
         if (bone.shape == Shape::None)
             continue;
         o->SetTag(Tags::RagdollPart);
@@ -608,6 +622,15 @@ GameObject* CharacterBuilder::AddModel(GameObject* root, const std::string& outf
     }
     engine::Debug::LogError("Character '" + root->name() + "' has no body: " + error + ".");
     return Child(root, "Model", root->layer());
+}
+
+GameObject* CharacterBuilder::AddStandingFigure(GameObject* root, const std::string& outfit) {
+    MakeBones(root, root->layer());
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(
+        engine::AnimatorController::LoadResource(library_.root(), "Animators/Human"));
+    animator->SetCullingMode(engine::AnimatorCullingMode::CullUpdateTransforms);
+    return AddModel(root, outfit);
 }
 
 // Fire, acid and electricity on the body, each an effect group under "Effects".

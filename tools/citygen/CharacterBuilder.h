@@ -67,6 +67,10 @@ public:
     std::vector<engine::GameObject*> PlayerCharacters() const;
     // Tells the writer which objects of a template are copies of other templates (the guns in hand).
     void MarkInstances(engine::DataWriter& writer) const;
+    // Gives a character that only stands and talks (a quest's people) its look: the rig's bones without the
+    // ragdoll, the figure in the outfit (tools/lookgen/Outfits.cpp) and the human animator, which idles.
+    // Returns the figure's "Model".
+    engine::GameObject* AddStandingFigure(engine::GameObject* root, const std::string& outfit);
 
 private:
     struct PlayerLook {

@@ -27,6 +27,7 @@
 #include "game/gameplay/quests/QuestManager.h"
 #include "game/gameplay/quests/QuestProvider.h"
 #include "game/ui/map/MiniMap.h"
+#include "tools/citygen/CharacterBuilder.h"
 #include "tools/citygen/SceneParts.h"
 
 namespace citygen {
@@ -80,13 +81,12 @@ Vector3 QuestsBuilder::FromStart(float east, float north) const {
 }
 
 GameObject* QuestsBuilder::Person(const std::string& name, GameObject* parent, const Vector3& at, float yaw,
-                                  const char* material) {
+                                  const char* outfit) {
     GameObject* o = MakeChild(name, parent);
     o->transform()->SetPosition(at);
     o->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
-    // A standing figure: a body and a head, solid to walk against.
-    Painted("Body", o, "Capsule", {0, 0.9f, 0}, {0.7f, 0.9f, 0.7f}, material);
-    Painted("Head", o, "Sphere", {0, 1.95f, 0}, {0.45f, 0.45f, 0.45f}, "Skin");
+    // A standing figure in its outfit, idling, solid to walk against.
+    CharacterBuilder(library_).AddStandingFigure(o, outfit);
     auto* capsule = o->AddComponent<engine::CapsuleCollider>();
     capsule->SetCenter({0, 1, 0});
     capsule->SetRadius(0.35f);
@@ -131,7 +131,7 @@ GameObject* QuestsBuilder::MakeQuests() {
 
     // The givers stand on the park's lawn beside the east sidewalk, out of the way of people walking it.
     auto giver = [&](const char* name, int nameId, game::QuestType type, const Vector3& at) {
-        GameObject* o = Person(name, root, at, 90.0f, "Giver");
+        GameObject* o = Person(name, root, at, 90.0f, "QuestGiver");
         o->SetTag(game::Tags::Interaction);
         auto* provider = o->AddComponent<game::QuestProvider>();
         provider->nameID = nameId;
@@ -148,7 +148,7 @@ GameObject* QuestsBuilder::MakeQuests() {
 
     // An old friend waits on the far side of the park; then stay with him a while.
     const Vector3 friendAt = FromStart(-38, -14);
-    GameObject* oldFriend = Person("OldFriend", people_, friendAt, 0.0f, "Friend");
+    GameObject* oldFriend = Person("OldFriend", people_, friendAt, 0.0f, "QuestFriend");
     oldFriend->AddComponent<game::DestroyGameObject>();
     game::Quest* meet = AddQuest("old_friend");
     AddObjective<game::ObjectiveTalkTo>(meet, "TalkToFriend", friendAt, text::FriendShort, text::FriendLong)
@@ -180,7 +180,7 @@ GameObject* QuestsBuilder::MakeQuests() {
 
     // A parcel for somebody across the street.
     const Vector3 clientAt = FromStart(10, -20);
-    GameObject* client = Person("Client", people_, clientAt, 270.0f, "Friend");
+    GameObject* client = Person("Client", people_, clientAt, 270.0f, "QuestFriend");
     client->AddComponent<game::DestroyGameObject>();
     game::Quest* parcel = AddQuest("deliver_package");
     auto* deliver = AddObjective<game::ObjectiveDeliverTo>(parcel, "DeliverParcel", clientAt,

@@ -45,7 +45,7 @@ private:
     T* AddObjective(game::Quest* quest, const std::string& name, const engine::Vector3& at, int shortText,
                     int longText = 0);
     engine::GameObject* Person(const std::string& name, engine::GameObject* parent, const engine::Vector3& at,
-                               float yaw, const char* material);
+                               float yaw, const char* outfit);
     engine::GameObject* Painted(const std::string& name, engine::GameObject* parent, const char* shape,
                                 const engine::Vector3& at, const engine::Vector3& scale,
                                 const char* material);

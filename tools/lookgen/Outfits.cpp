@@ -23,6 +23,8 @@ const std::vector<Outfit>& Outfits() {
         {"Police", "Human", "PoliceBlue", "Skin", "NavyBlue", "Black", "NavyBlue"},
         {"Paramedic", "Human", "White", "Skin", "Green", "Hair", ""},
         {"Gang", "Human", "Black", "SkinDark", "Black", "Hair", "Red"},
+        {"QuestGiver", "Human", "Orange", "Skin", "Brown", "Hair", "Orange"},
+        {"QuestFriend", "HumanLongHair", "Yellow", "SkinDark", "Denim", "Hair", ""},
     };
     return outfits;
 }

@@ -22,7 +22,8 @@ struct Outfit {
     std::string cap;  // a cap's colour; none when empty
 };
 
-// The outfits by name: "Hero", "Heroine", "Pedestrian", "Police", "Paramedic", "Gang".
+// The outfits by name: "Hero", "Heroine", "Pedestrian", "Police", "Paramedic", "Gang", "QuestGiver",
+// "QuestFriend".
 const std::vector<Outfit>& Outfits();
 const Outfit* FindOutfit(const std::string& name);
 

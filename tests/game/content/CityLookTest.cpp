@@ -1,5 +1,6 @@
 // What the player looks like in the generated game scene: a skinned figure on the ragdoll's bones, standing
-// still while nothing is pressed and swinging its legs and arms when he walks.
+// still while nothing is pressed and swinging its legs and arms when he walks; the quests' people stand as
+// posed figures too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +53,23 @@ TEST_F(CityLookTest, ThePlayersFigureStandsStillAndSwingsItsLimbsWhenHeWalks) {
     EXPECT_GT(Swing(thigh, 1.5f), 25.0f);
     EXPECT_GT(Swing(arm, 1.0f), 10.0f);
     InputSystem::Of(runtime).Queue(InputEvent::KeyUp(KeyCode::W));
+}
+
+// The quests' people stand as figures of their own, posed by the human animator (arms down, not the rig's
+// arms-out rest).
+TEST_F(CityLookTest, TheQuestsPeopleStandAsPosedFigures) {
+    Step(0.02f, 50);
+    for (const char* name : {"Mara", "Rex", "OldFriend", "Client"}) {
+        GameObject* person = GameObject::Find(name);
+        ASSERT_NE(person, nullptr) << name;
+        auto* body = person->GetComponentInChildren<SkinnedMeshRenderer>();
+        ASSERT_NE(body, nullptr) << name;
+        for (const auto& bone : body->bones())
+            EXPECT_TRUE(bone && bone->IsChildOf(person->transform())) << name;
+        Transform* arm = person->transform()->Find("Armature/Hips/Spine/Chest/RightUpperArm");
+        ASSERT_NE(arm, nullptr) << name;
+        EXPECT_GT(Quaternion::Angle(Quaternion::identity, arm->localRotation()), 60.0f) << name;
+    }
 }
 
 }  // namespace

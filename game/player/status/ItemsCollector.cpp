@@ -35,7 +35,9 @@ void ItemsCollector::Awake() {
 
 void ItemsCollector::OnTriggerEnter(engine::Collider* other) {
     engine::GameObject* o = other ? other->gameObject() : nullptr;
-    if (!o)
+    // A pick-up taken waits switched off for its destruction at the frame's end, so that the body's other
+    // colliders touching it in the same step take nothing more.
+    if (!o || !o->activeInHierarchy() || !other->enabled())
         return;
     if (o->CompareTag(Tags::Money))
         CollectMoney(o);
@@ -59,6 +61,7 @@ void ItemsCollector::CollectMoney(engine::GameObject* pickUp) {
         save->score = SaturatingAdd(save->score, value);
         save->Save(true);
     }
+    pickUp->SetActive(false);
     engine::Object::Destroy(pickUp);
     Play(moneyAudioSource.get());
     Show(moneyTextEffect.get(), "+ " + std::to_string(value) + "$");
@@ -69,6 +72,7 @@ void ItemsCollector::CollectHealBox(engine::GameObject* pickUp) {
         health->Heal(HealBoxAmount);
     if (auto* item = GetComponentSafe<CollectableItem>(pickUp))
         item->Collect();
+    pickUp->SetActive(false);
     engine::Object::Destroy(pickUp);
     Play(healAudioSource.get());
     OnCollectHealBox.Raise(HealBoxAmount);
@@ -82,6 +86,7 @@ void ItemsCollector::CollectArmor(engine::GameObject* pickUp) {
     }
     if (auto* item = GetComponentSafe<CollectableItem>(pickUp))
         item->Collect();
+    pickUp->SetActive(false);
     engine::Object::Destroy(pickUp);
     Play(collectArmorAudioSource.get());
     OnCollectArmor.Raise();
@@ -105,6 +110,7 @@ void ItemsCollector::CollectItem(engine::GameObject* pickUp) {
         return;
     item->Collect();
     OnItemCollected.Raise(item);
+    pickUp->SetActive(false);
     engine::Object::Destroy(pickUp);
 }
 

@@ -192,4 +192,24 @@ TEST_F(CityWorldTest, PeopleStandInTheStreetsUntilKilledAndThenFall) {
     EXPECT_EQ(log.Count(LogType::Error), 0) << (log.Entries().empty() ? "" : log.Entries().front().message);
 }
 
+// The player walked onto the pick-ups beside the start: the heal box mends what he lost, up to his
+// maximum, and the money goes into his save in the preference store at once.
+TEST_F(CityWorldTest, TheHealBoxAndTheMoneyBesideTheStartHealAndPayThePlayer) {
+    GameObject* player = GameObject::FindWithTag(Tags::Player);
+    ASSERT_NE(player, nullptr);
+    auto* health = player->GetComponent<Health>();
+    const Vector3 start = GameObject::FindWithTag(Tags::PlayerInitPosition)->transform()->position();
+    health->ApplyDamage(200.0f, DamageTypes::Punch, nullptr);
+    const float hurt = health->GetCurrentHealthNumeric();
+    ASSERT_LT(hurt, health->maxHealth);
+    for (const float south : {8.0f, 11.0f}) {
+        player->transform()->SetPosition(start + Vector3(0, 0, -south));
+        Step(0.02f, 10);
+    }
+    EXPECT_GT(health->GetCurrentHealthNumeric(), hurt);
+    EXPECT_LE(health->GetCurrentHealthNumeric(), health->maxHealth);
+    EXPECT_EQ(store.GetInt("SaveRoot>playerSave|Param:score"), 250);
+    EXPECT_EQ(log.Count(LogType::Error), 0) << (log.Entries().empty() ? "" : log.Entries().front().message);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/ui/carousel/UiCarouselTypes.h"
 #include "game/ui/clothes/UiClothesTypes.h"
 #include "game/ui/dialogs/UiDialogsTypes.h"
+#include "game/ui/dogs/UiDogsTypes.h"
 #include "game/ui/hud/UiHudTypes.h"
 #include "game/ui/map/UiMapTypes.h"
 #include "game/ui/menu/UiMenuTypes.h"
@@ -19,6 +20,7 @@ void RegisterUiTypes() {
     RegisterUiCarouselTypes();
     RegisterUiClothesTypes();
     RegisterUiDialogsTypes();
+    RegisterUiDogsTypes();
     RegisterUiHudTypes();
     RegisterUiMapTypes();
     RegisterUiMenuTypes();

@@ -41,6 +41,7 @@
 #include "game/ui/hud/MissionLabel.h"
 #include "game/ui/hud/MissionTimeLabel.h"
 #include "game/ui/hud/PlayerArmorBar.h"
+#include "game/ui/hud/PlayerGrenadeBar.h"
 #include "game/ui/hud/PlayerGunBar.h"
 #include "game/ui/hud/QuestInfoControl.h"
 #include "game/ui/hud/RespawnPanel.h"
@@ -310,6 +311,12 @@ GameObject* HudBuilder::MakeGamePanel(GameObject* gui) {
     TouchButton("RopeButton", gameObject, {1, 0}, {-230, 290}, "Rope", 80);
     game->grenadeButton = TouchButton("GrenadeButton", gui->transform()->Find("GrenadeSlot")->gameObject(),
                                       {0.5f, 0.5f}, Vector2::zero, "Throw");
+    // The selected throwable's count over the button, and the switch to the next one.
+    GameObject* slot = gui->transform()->Find("GrenadeSlot")->gameObject();
+    auto* grenades = slot->AddComponent<game::PlayerGrenadeBar>();
+    grenades->button = game->grenadeButton->GetComponent<engine::TouchButton>();
+    grenades->image = game->grenadeButton->GetComponent<engine::Image>();
+    grenades->label = Label(Element("Count", slot, {1, 1}, {40, 24}, {-12, -12}), "", 18);
     game->startShopingButton = TouchButton("StartShoppingButton", gameObject, {1, 0.5f}, {-70, 20}, "Shop");
     game->garageDoorsButton = TouchButton("GarageDoorsButton", gameObject, {1, 0.5f}, {-170, 20}, "Garage");
     return gameObject;

@@ -36,7 +36,9 @@
 #include "game/core/startup/MoregameAnim.h"
 #include "game/core/startup/SceneLoadManager.h"
 #include "game/core/startup/quitButton.h"
+#include "game/gameplay/dogs/DogManager.h"
 #include "game/player/cameras/ClothesShopCamera.h"
+#include "game/player/cameras/DogShopCamera.h"
 #include "game/player/cameras/MenuCameraAdjust.h"
 #include "game/player/character/CharacterSelectorButton.h"
 #include "game/player/character/ExitCharacterSelectorButton.h"
@@ -48,6 +50,10 @@
 #include "game/ui/audio/MusicPlayer.h"
 #include "game/ui/clothes/ClothesManager.h"
 #include "game/ui/clothes/DressStand.h"
+#include "game/ui/dogs/DogEquipButton.h"
+#include "game/ui/dogs/DogEquipDialog.h"
+#include "game/ui/dogs/DogShopButton.h"
+#include "game/ui/dogs/DogShopPanel.h"
 #include "game/ui/menu/RotatorPlayer.h"
 #include "game/ui/options/OptionsMenu.h"
 #include "game/ui/options/PlayerCamera.h"
@@ -168,6 +174,7 @@ std::vector<GameObject*> MenuBuilder::Build() {
     loader->_loading = canvas->transform()->Find("Loading")->gameObject();
 
     MakeOptions(canvas);
+    MakeDogShop(canvas, camera);
     roots.push_back(MakeMusic());
 
     GameObject* events = MakeChild("EventSystem", nullptr);
@@ -191,6 +198,7 @@ GameObject* MenuBuilder::MakeStage() {
         std::dynamic_pointer_cast<engine::Material>(library.LoadSharedAsset("Materials/City/Sidewalk")));
     floor->AddComponent<engine::BoxCollider>();
 
+    stageObject_ = stage;
     GameObject* characters = MakeChild("Characters", stage);
     stageCharacters_ = characters;
     for (GameObject* character : characters_.PlayerCharacters()) {
@@ -322,6 +330,63 @@ void MenuBuilder::MakeTurnArea(GameObject* canvas) {
         o->GetComponent<engine::Button>()->onClick.persistentCalls.back().argument = engine::MessageArg(star);
         Place(o, {0.5f, 0}, {70, 44}, {-160.0f + 80.0f * (star - 1), 30});
     }
+}
+
+// The dog shop: the dogs of the save shown one at a time on a point of the stage, seen by the dog shop's
+// camera; the menu's dog manager keeps the records and spawns no dogs.
+void MenuBuilder::MakeDogShop(GameObject* canvas, GameObject* camera) {
+    menu_->AddComponent<game::DogManager>()->disableDogSpawn = true;
+    GameObject* point = MakeChild("DogPosition", stageObject_);
+    point->transform()->SetLocalPosition({1.6f, 0, -0.5f});
+    point->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 200, 0));
+    GameObject* pose = MakeChild("DogShopCameraPose", stageObject_);
+    pose->transform()->SetLocalPosition({1.3f, 1.0f, -3.2f});
+    pose->transform()->LookAt(point->transform()->position() + Vector3(0, 0.4f, 0));
+    camera->GetComponent<game::DogShopCamera>()->initPosition = pose->transform();
+
+    GameObject* o = MakeChild("DogShop", canvas);
+    Stretch(o);
+    auto* shop = o->AddComponent<game::DogShopPanel>();
+    o->SetActive(false);
+    shop->dogPosition = point->transform();
+    shop->buyTextID = 120;
+    shop->equipTextID = 121;
+    shop->unequipTextID = 122;
+    auto text = [&](const char* name, Vector2 at, int size) {
+        GameObject* t = MakeChild(name, o);
+        Place(t, {0.5f, 1}, {400, 44}, at);
+        return Label(t, "", size, Color(1, 1, 1, 1));
+    };
+    shop->textName = text("Name", {0, -60}, 32);
+    shop->textPrice = text("Price", {0, -105}, 26);
+    MenuButton("Previous", o, {-380, 0}, {90, 90}, "<", kButton, shop, "OnButtonPrevClicked");
+    MenuButton("Next", o, {380, 0}, {90, 90}, ">", kButton, shop, "OnButtonNextClicked");
+    GameObject* action =
+        MenuButton("Action", o, {0, -250}, {260, 64}, "", kMainButton, shop, "OnButtonActionClicked");
+    shop->actionText = action->GetComponentInChildren<engine::Text>();
+    shop->buttonRevive =
+        MenuButton("Revive", o, {300, -250}, {200, 64}, "Revive", kButton, shop, "OnButtonReviveClicked");
+    MenuButton("Back", o, {-500, 300}, {160, 60}, "Back", kButton, shop, "OnButtonBackClicked");
+
+    GameObject* dialog = MakeChild("EquipDialog", o);
+    Place(dialog, {0.5f, 0.5f}, {420, 330}, {0, 0});
+    dialog->AddComponent<engine::Image>()->SetColor(Color(0.1f, 0.1f, 0.12f, 0.92f));
+    auto* equip = dialog->AddComponent<game::DogEquipDialog>();
+    equip->emptyTextID = 123;
+    for (int slot = 0; slot < 3; ++slot) {
+        GameObject* b = MakeChild("Slot " + std::to_string(slot + 1), dialog);
+        Place(b, {0.5f, 0.5f}, {360, 64}, {0, 110.0f - 80.0f * slot});
+        b->AddComponent<engine::Image>()->SetColor(kButton);
+        auto* button = b->AddComponent<game::DogEquipButton>();
+        engine::PersistentCall call;
+        call.target = button;
+        call.method = "OnClick";
+        b->AddComponent<engine::Button>()->onClick.persistentCalls.push_back(call);
+        GameObject* description = MakeChild("TextDescription", b);
+        Stretch(description);
+        Label(description, "", 24, kDark);
+    }
+    MenuButton("Back", dialog, {0, -130}, {200, 56}, "Back", kButton, equip, "OnBack");
 }
 
 // The background music, which goes on into the game: twelve tracks.

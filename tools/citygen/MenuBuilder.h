@@ -35,6 +35,7 @@ private:
     void MakeMoreGames(engine::GameObject* canvas);
     void MakeOptions(engine::GameObject* canvas);
     void MakeTurnArea(engine::GameObject* canvas);
+    void MakeDogShop(engine::GameObject* canvas, engine::GameObject* camera);
     engine::GameObject* MakeMusic();
 
     const CharacterBuilder& characters_;
@@ -43,6 +44,7 @@ private:
     engine::GameObject* menu_ = nullptr;
     engine::GameObject* camera_ = nullptr;
     engine::GameObject* stageCharacters_ = nullptr;
+    engine::GameObject* stageObject_ = nullptr;
     engine::GameObject* dressStand_ = nullptr;
 };
 

@@ -1,6 +1,8 @@
 #include "game/core/settings/SettingsManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/data/Resources.h"
+#include "game/core/settings/DogSettings.h"
 
 namespace game {
 
@@ -35,6 +37,13 @@ Settings& Loaded() {
         settings.game.Load("Settings/GameSettings");
         settings.quest.Load("Settings/QuestSettings");
         settings.dog.Load("Settings/DogSettings");
+        // A catalogue without a dog kind would leave the dog shop and the default dog nothing to show.
+        if (settings.dog.asset && settings.dog.asset->Dogs().empty()) {
+            engine::Debug::LogError(
+                "Settings/DogSettings: the dog catalogue lists no dog kind; it is refused.");
+            settings.dog.asset = nullptr;
+            settings.dog.found = false;
+        }
     }
     return settings;
 }

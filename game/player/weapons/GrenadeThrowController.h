@@ -8,6 +8,8 @@
 
 namespace game {
 
+class GunSaveEntity;
+
 class GrenadeThrowController : public engine::MonoBehaviour, public ICharacterModule {
 public:
     void Run() override {}
@@ -18,6 +20,8 @@ public:
         thrownGrenadeType = GunType::Unknown;
     }
     virtual bool Runnable() { return false; }
+    // The save of the selected throwable; none while none is selected.
+    GunSaveEntity* GetGrenadeSave() const;
     // Hides the grenade shown in the hand.
     virtual void HideActiveGrenadeMesh() {}
 

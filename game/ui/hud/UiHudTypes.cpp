@@ -14,6 +14,7 @@
 #include "game/ui/hud/MissionLabel.h"
 #include "game/ui/hud/MissionTimeLabel.h"
 #include "game/ui/hud/PlayerArmorBar.h"
+#include "game/ui/hud/PlayerGrenadeBar.h"
 #include "game/ui/hud/PlayerGunBar.h"
 #include "game/ui/hud/QuestInfoControl.h"
 #include "game/ui/hud/RespawnPanel.h"
@@ -44,6 +45,7 @@ void RegisterUiHudTypes() {
     engine::TypeOf<CrimeMeter>();
     engine::TypeOf<GlobalScoreText>();
     engine::TypeOf<TimeHide>();
+    engine::TypeOf<PlayerGrenadeBar>();
     engine::TypeOf<FindTank>();
 }
 

@@ -2,7 +2,12 @@
 #include "game/core/settings/SettingsManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/data/ContentLibrary.h"
 #include "engine/data/Resources.h"
 #include "game/GameTypes.h"
 #include "game/core/settings/DogSettings.h"
@@ -55,6 +60,25 @@ TEST_F(SettingsManagerTest, ANewRuntimeLoadsThemAgain) {
     ASSERT_TRUE(engine::IsAlive(again));
     EXPECT_TRUE(engine::IsAlive(SettingsManager::GameSettings()));
     EXPECT_TRUE(engine::IsAlive(SettingsManager::QuestSettings()));
+}
+
+// A dog catalogue without a kind is refused with an error naming it; the other settings still load.
+TEST_F(SettingsManagerTest, AnEmptyDogCatalogueIsRefused) {
+    const auto root = std::filesystem::temp_directory_path() / ("empty-dogs." + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "Resources" / "Settings");
+    std::filesystem::copy(
+        engine::ContentLibrary::Of(runtime).root() / "Resources" / "Settings" / "GameSettings.json",
+        root / "Resources" / "Settings" / "GameSettings.json");
+    std::ofstream(root / "Resources" / "Settings" / "DogSettings.json")
+        << R"({"type": "game::DogSettings", "fields": {"dogs": []}})";
+    engine::ContentLibrary::Of(runtime).SetRoot(root);
+    EXPECT_EQ(SettingsManager::DogSettings(), nullptr);
+    EXPECT_NE(SettingsManager::GameSettings(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogType::Error,
+                        "Settings/DogSettings: the dog catalogue lists no dog kind; it is refused."),
+              1);
+    EXPECT_EQ(SettingsManager::DogSettings(), nullptr) << "refused once, not read again";
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(SettingsManagerTest, TheEditionAndQualityAssetsLoad) {

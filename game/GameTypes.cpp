@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/deform/DeformTypes.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/orbitcam/OrbitCamTypes.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
@@ -28,6 +29,7 @@ void RegisterTypes() {
     engine::RegisterNavTypes();
     engine::RegisterPhysicsTypes();
     engine::RegisterOrbitCamTypes();
+    engine::RegisterDeformTypes();
 
     // Each game folder registers the types of its theme folders.
     RegisterCoreTypes();

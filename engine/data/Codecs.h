@@ -1,6 +1,6 @@
 // The field types data can hold, and CodecFor<V>() that picks their codec:
 //   bool, every integer type, float, double, std::string, enums (by name or number, EnumCodec.h),
-//   Vector2/3/4, Rect, Quaternion (Euler angles), Color, AnimationCurve, LayerMask,
+//   Vector2/3/4, Rect, Bounds, Quaternion (Euler angles), Color, AnimationCurve, LayerMask,
 //   std::vector<V>, std::map<K, V>, records (plain structs with Describe), Ref<T> references, and
 //   std::shared_ptr<T> of asset objects (SharedAssetCodec.h).
 // A type of another module may name its own codec, default-constructible, in its class:

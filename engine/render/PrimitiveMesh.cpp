@@ -103,22 +103,30 @@ std::vector<ProfilePoint> Arc(float radius, int rings, float lowerOffset, float 
     return points;
 }
 
-std::shared_ptr<Mesh> Cube() {
+// A unit cube whose faces are grids of cells x cells quads (the vertices of a face are shared within it).
+std::shared_ptr<Mesh> Cube(int cells, const char* name) {
     Builder b;
     const Vector3 faces[6] = {Vector3::right, Vector3::left,    Vector3::up,
                               Vector3::down,  Vector3::forward, Vector3::back};
+    const float step = 1.0f / static_cast<float>(cells);
     for (const Vector3& n : faces) {
         const Vector3 u = (std::fabs(n.y) > 0.5f ? Vector3::forward : Vector3::up) * 0.5f;
         const Vector3 v = Vector3::Cross(u, n);  // Cross(v, u) points along n
         const Vector3 c = n * 0.5f;
-        const int p0 = b.Add(c - u - v, n, {0, 0});
-        const int p1 = b.Add(c + u - v, n, {0, 1});
-        const int p2 = b.Add(c + u + v, n, {1, 1});
-        const int p3 = b.Add(c - u + v, n, {1, 0});
-        b.Triangle(p0, p2, p1);
-        b.Triangle(p0, p3, p2);
+        const int first = static_cast<int>(b.vertices.size());
+        for (int j = 0; j <= cells; ++j)
+            for (int i = 0; i <= cells; ++i) {
+                const float a = static_cast<float>(i) * step, t = static_cast<float>(j) * step;
+                b.Add(c + u * (2.0f * a - 1.0f) + v * (2.0f * t - 1.0f), n, {t, a});
+            }
+        for (int j = 0; j < cells; ++j)
+            for (int i = 0; i < cells; ++i) {
+                const int p0 = first + j * (cells + 1) + i, p1 = p0 + 1, p3 = p0 + cells + 1, p2 = p3 + 1;
+                b.Triangle(p0, p2, p1);
+                b.Triangle(p0, p3, p2);
+            }
     }
-    return b.Finish("Cube");
+    return b.Finish(name);
 }
 
 std::shared_ptr<Mesh> Plane() {
@@ -144,7 +152,9 @@ std::shared_ptr<Mesh> CreatePrimitiveMesh(PrimitiveType type) {
     const int segments = 24;
     switch (type) {
         case PrimitiveType::Cube:
-            return Cube();
+            return Cube(1, "Cube");
+        case PrimitiveType::SubdividedCube:
+            return Cube(8, "SubdividedCube");
         case PrimitiveType::Plane:
             return Plane();
         case PrimitiveType::Sphere: {
@@ -170,11 +180,9 @@ std::shared_ptr<Mesh> CreatePrimitiveMesh(PrimitiveType type) {
 
 std::shared_ptr<Mesh> Mesh::CreateBuiltin(std::string_view name) {
     static constexpr std::pair<std::string_view, PrimitiveType> kShapes[] = {
-        {"Cube", PrimitiveType::Cube},
-        {"Sphere", PrimitiveType::Sphere},
-        {"Capsule", PrimitiveType::Capsule},
-        {"Cylinder", PrimitiveType::Cylinder},
-        {"Plane", PrimitiveType::Plane}};
+        {"Cube", PrimitiveType::Cube},       {"Sphere", PrimitiveType::Sphere},
+        {"Capsule", PrimitiveType::Capsule}, {"Cylinder", PrimitiveType::Cylinder},
+        {"Plane", PrimitiveType::Plane},     {"SubdividedCube", PrimitiveType::SubdividedCube}};
     for (const auto& [shape, type] : kShapes)
         if (shape == name)
             return CreatePrimitiveMesh(type);

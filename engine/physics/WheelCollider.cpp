@@ -132,7 +132,8 @@ void WheelCollider::SimulateInAir(float deltaTime) {
     spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * deltaTime * Mathf::Rad2Deg, 360.0f);
 }
 
-void WheelCollider::Simulate(physics_internal::World& world, Rigidbody* body, int sharing, float deltaTime) {
+void WheelCollider::Simulate(physics_internal::World& world, Rigidbody* body, int sharing, int braking,
+                             float deltaTime) {
     if (!body || radius_ <= 0.0f) {
         Lift();
         SimulateInAir(deltaTime);
@@ -183,9 +184,13 @@ void WheelCollider::Simulate(physics_internal::World& world, Rigidbody* body, in
     float brakeLimit = std::fabs(brakeTorque_) / radius_;
     // The wheels of a body share its resistance to a push at their contacts.
     float share = 1.0f / static_cast<float>(std::max(sharing, 1));
-    float longMass = world.EffectiveMass(*body, point, forward) * share;
     float latMass = world.EffectiveMass(*body, point, sideways) * share;
-    float stopping = -longMass * vLong / deltaTime - motorForce;
+    // The braking wheels on the ground share the stopping of the whole body, and of the weight's pull along
+    // the ground, so a braked car holds on a slope as far as its brakes and tyres allow.
+    float holdShare = braking > 0 ? 1.0f / static_cast<float>(braking) : share;
+    float holdMass = world.EffectiveMass(*body, point, forward) * holdShare;
+    float pull = body->mass() * holdShare * Vector3::Dot(world.settings().gravity, forward);
+    float stopping = -holdMass * vLong / deltaTime - pull - motorForce;
     float brakeForce = Mathf::Clamp(stopping, -brakeLimit, brakeLimit);
     float wanted = motorForce + brakeForce;
     float forwardCap = load * forwardFriction_.extremumValue * forwardFriction_.stiffness;

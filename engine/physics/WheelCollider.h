@@ -94,8 +94,8 @@ private:
     friend class physics_internal::World;
 
     // One physics step of this wheel on its body (the world casts the ray); sharing is the number of
-    // enabled wheels on the body.
-    void Simulate(physics_internal::World& world, Rigidbody* body, int sharing, float deltaTime);
+    // enabled wheels on the body, braking the number of them that brake on the ground.
+    void Simulate(physics_internal::World& world, Rigidbody* body, int sharing, int braking, float deltaTime);
     void SimulateInAir(float deltaTime);
     void Lift();
 

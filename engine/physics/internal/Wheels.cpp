@@ -32,6 +32,7 @@ void World::StepWheels(float deltaTime) {
     struct Share {
         Rigidbody* body;
         int wheels;
+        int braking;
     };
     std::vector<std::pair<WheelCollider*, Rigidbody*>> active;
     std::vector<Share> shares;
@@ -41,18 +42,24 @@ void World::StepWheels(float deltaTime) {
         active.emplace_back(wheel, body);
         if (!body)
             continue;
+        const int brakes = wheel->brakeTorque() != 0.0f && wheel->isGrounded() ? 1 : 0;
         auto it = std::find_if(shares.begin(), shares.end(), [&](const Share& s) { return s.body == body; });
-        if (it == shares.end())
-            shares.push_back({body, 1});
-        else
+        if (it == shares.end()) {
+            shares.push_back({body, 1, brakes});
+        } else {
             ++it->wheels;
+            it->braking += brakes;
+        }
     }
     for (auto& [wheel, body] : active) {
         int sharing = 1;
+        int braking = 0;
         for (const Share& s : shares)
-            if (s.body == body)
+            if (s.body == body) {
                 sharing = s.wheels;
-        wheel->Simulate(*this, body, sharing, deltaTime);
+                braking = s.braking;
+            }
+        wheel->Simulate(*this, body, sharing, braking, deltaTime);
     }
 }
 

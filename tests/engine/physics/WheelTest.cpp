@@ -117,6 +117,33 @@ TEST_F(WheelTest, MotorTorqueDrivesTheCarForwardAndBrakesStopIt) {
     EXPECT_NEAR(wheels[0]->rpm(), 0.0f, 0.5f);
 }
 
+TEST_F(WheelTest, BrakedRearWheelsHoldACarOnATwentyDegreeSlopeAndWeakBrakesLetItRoll) {
+    const Quaternion tilt = Quaternion::Euler(20, 0, 0);  // falls away along +z
+    GameObject* ramp = Box("Ramp", {0, 0, 0}, {20, 1, 80});
+    ramp->transform()->SetRotation(tilt);
+    MakeCar(tilt * Vector3(0, 0.5f + kRestHeight, 0));
+    car->transform()->SetRotation(tilt);
+    struct Case {
+        float brake;
+        bool holds;
+    };
+    // The weight's pull along the slope, about 3,360 N, needs 590 N·m at each rear wheel.
+    for (const Case& c : {Case{1e9f, true}, Case{300.0f, false}}) {
+        wheels[2]->SetBrakeTorque(c.brake);
+        wheels[3]->SetBrakeTorque(c.brake);
+        body->WakeUp();
+        Seconds(1);
+        const Vector3 from = car->transform()->position();
+        Seconds(10);
+        const float moved = Vector3::Distance(car->transform()->position(), from);
+        if (c.holds) {
+            EXPECT_LT(moved, 0.01f);
+        } else {
+            EXPECT_GT(moved, 1.0f);
+        }
+    }
+}
+
 TEST_F(WheelTest, ExcessTorqueSpinsTheTyreBeyondTheExtremumSlip) {
     Ground();
     MakeCar();

@@ -2,6 +2,7 @@
 
 #include "game/traffic/car/TrafficCarTypes.h"
 #include "game/traffic/driving/TrafficDrivingTypes.h"
+#include "game/traffic/jobs/TrafficJobsTypes.h"
 #include "game/traffic/roads/TrafficRoadsTypes.h"
 #include "game/traffic/spawning/TrafficSpawningTypes.h"
 
@@ -10,6 +11,7 @@ namespace game {
 void RegisterTrafficTypes() {
     RegisterTrafficCarTypes();
     RegisterTrafficDrivingTypes();
+    RegisterTrafficJobsTypes();
     RegisterTrafficRoadsTypes();
     RegisterTrafficSpawningTypes();
 }

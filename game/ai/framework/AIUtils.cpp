@@ -9,6 +9,8 @@
 #include "game/core/services/Layers.h"
 #include "game/core/services/Tags.h"
 #include "game/player/character/PlayerModel.h"
+#include "game/player/character/PlayerMonitor.h"
+#include "game/vehicles/hub/VehicleComponents.h"
 
 namespace game {
 
@@ -30,8 +32,10 @@ bool AIUtils::CanSeePlayer(const Vector3& origin, PlayerModel* player, float dis
     engine::Transform* playerTransform = player ? player->Transform() : nullptr;
     if (!playerTransform)
         return false;
-    // The player's vehicle comes with the player monitor's vehicle questions; until then none is known.
-    const engine::Transform* playerVehicleRoot = nullptr;
+    // The vehicle of the player's car, bike, bicycle, gyroboard or skateboard driver.
+    const PlayerMonitor* monitor = player->PlayerMonitor();
+    const VehicleComponents* playerVehicle = monitor ? monitor->GetVehicle() : nullptr;
+    const engine::Transform* playerVehicleRoot = playerVehicle ? playerVehicle->transform()->root() : nullptr;
 
     const Vector3 aim = playerTransform->position() + Vector3::up * verticalOffset;
     const Vector3 direction = (aim - origin).normalized();

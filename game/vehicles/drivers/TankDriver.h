@@ -1,13 +1,33 @@
-// TankDriver: seats a character in the tank; its phases come with the vehicles.
+// TankDriver: seats a character on a tank. Stand-in: its kind's states and parameter are
+// in place, but it does not start yet (Runnable is false): the per-frame walk through its get-in and get-out
+// states comes with a tank's Part.
 #pragma once
 
+#include "game/core/animation/AnimatorState.h"
+#include "game/core/services/NotImplementedError.h"
+#include "game/player/motor/PlayerAnimatorHandler.h"
 #include "game/vehicles/drivers/AbstractVehicleDriver.h"
 
 namespace game {
 
 class TankDriver : public AbstractVehicleDriver {
 public:
-    VehicleType DriverType() const override { return VehicleType::Tank; }
+    VehicleType GetVehicleType() const override { return VehicleType::Tank; }
+    AnimatorState* GetSittingState() override {
+        return animatorHandler ? &animatorHandler->SittingInTankState() : nullptr;
+    }
+    // Nobody is thrown out of a tank.
+    AnimatorState* GetThrowOutDriverState() override { throw NotImplementedError(); }
+    bool GetUseVehicleParameter() const override { return animatorHandler && animatorHandler->UseTank(); }
+    void SetUseVehicleParameter(bool useVehicle) override {
+        if (animatorHandler)
+            animatorHandler->SetUseTank(useVehicle);
+    }
+    bool Runnable(bool) override { return false; }
+    // Its own way out comes with its Part; the base form would ask for the throw-out state.
+    void Stop() override {}
+
+    static void Describe(engine::TypeBuilder<TankDriver>& t) { t.Base<AbstractVehicleDriver>(); }
 };
 
 }  // namespace game

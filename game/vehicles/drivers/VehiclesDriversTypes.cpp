@@ -14,8 +14,9 @@
 namespace game {
 
 void RegisterVehiclesDriversTypes() {
-    engine::TypeOf<BikeDriver>();
+    engine::TypeOf<AbstractVehicleDriver>();
     engine::TypeOf<CarDriver>();
+    engine::TypeOf<BikeDriver>();
     engine::TypeOf<BicycleDriver>();
     engine::TypeOf<GyroboardDriver>();
     engine::TypeOf<SkateboardDriver>();

@@ -1,4 +1,4 @@
-// Registers the vehicles drivers types by name, so that data files can name them.
+// Registers the vehicle drivers by name, so that data files can name them.
 #pragma once
 
 namespace game {

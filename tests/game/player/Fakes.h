@@ -66,13 +66,21 @@ using FakeFight = FakeModule<game::AdvancedFightController>;
 using FakeShot = FakeModule<game::ShotController>;
 using FakeRope = FakeModule<game::RopeController>;
 
-// A driver that can start when `runnable`, and stops at once.
+// A driver that can start when `runnable` (at once, with no vehicle), and stops at once.
 template <typename Base>
 class FakeDriver : public Base {
 public:
     bool runnable = false;
     int stops = 0;
     bool Runnable(bool) override { return runnable; }
+    void Run(bool, bool, bool) override {
+        if (!runnable)
+            return;
+        this->BeforeRun.Raise();
+        this->running = true;
+    }
+    // No phases to walk.
+    void Update() override {}
     void Stop() override {
         ++stops;
         this->running = false;

@@ -1,0 +1,14 @@
+// AmbulanceAI: the ambulance's AI work. Stand-in: only the component the vehicle hub points at; it comes with
+// the car jobs.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+class AmbulanceAI : public engine::MonoBehaviour {
+public:
+    static void Describe(engine::TypeBuilder<AmbulanceAI>&) {}
+};
+
+}  // namespace game

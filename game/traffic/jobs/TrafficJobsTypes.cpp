@@ -1,0 +1,24 @@
+#include "game/traffic/jobs/TrafficJobsTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/traffic/jobs/AmbulanceAI.h"
+#include "game/traffic/jobs/ContainerParameters.h"
+#include "game/traffic/jobs/GarbageCapacity.h"
+#include "game/traffic/jobs/GarbageTruckDispatching.h"
+#include "game/traffic/jobs/PlayerFiretruckControl.h"
+#include "game/traffic/jobs/PlayerGarbageTruckControl.h"
+#include "game/traffic/jobs/PoliceCarAI.h"
+
+namespace game {
+
+void RegisterTrafficJobsTypes() {
+    engine::TypeOf<AmbulanceAI>();
+    engine::TypeOf<PoliceCarAI>();
+    engine::TypeOf<PlayerFiretruckControl>();
+    engine::TypeOf<PlayerGarbageTruckControl>();
+    engine::TypeOf<GarbageCapacity>();
+    engine::TypeOf<ContainerParameters>();
+    engine::TypeOf<GarbageTruckDispatching>();
+}
+
+}  // namespace game

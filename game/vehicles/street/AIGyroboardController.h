@@ -1,0 +1,22 @@
+// AIGyroboardController: the AI of a gyroboard or skateboard. Stand-in: it keeps the follow-the-player switch
+// that the vehicle hub hands out; the riding itself comes with the street vehicles.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "game/vehicles/street/IFollowingVehicle.h"
+
+namespace game {
+
+class AIGyroboardController : public engine::MonoBehaviour, public IFollowingVehicle {
+public:
+    bool FollowingPlayer() const override { return followingPlayer; }
+    void SetFollowingPlayer(bool value) override { followingPlayer = value; }
+
+    static void Describe(engine::TypeBuilder<AIGyroboardController>&) {}
+
+private:
+    // Runtime state
+    bool followingPlayer = false;
+};
+
+}  // namespace game

@@ -86,6 +86,7 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     roots.push_back(target);
     roots.push_back(MakeCity());
     roots.push_back(RoadNetworkBuilder(plan_).Build());
+    roots.push_back(parking_.Build());
     roots.push_back(hud_.MakeWorldParts());
     for (GameObject* o : ShopsBuilder(plan_, library_, looks_).Build(hud_.gunShopHud()))
         roots.push_back(o);
@@ -132,6 +133,7 @@ GameObject* CitySceneBuilder::MakeServices() {
     // The guns' catalogue, the pool of bullets and effects, and the ammunition drops.
     o->AddComponent<game::PrefabsContainer>()->gunPrefabs =
         dynamic_cast<game::GunPrefabsScriptableObject*>(library_.LoadAsset("Weapons/GunPrefabs"));
+    parking_.AddServices(o);
     o->AddComponent<game::SmartPooler>();
     o->AddComponent<game::CollectableGunLoadFactory>();
     auto* config = o->AddComponent<game::ConfigContainer>();

@@ -13,6 +13,7 @@
 #include "tools/citygen/CityLooks.h"
 #include "tools/citygen/CityPlan.h"
 #include "tools/citygen/HudBuilder.h"
+#include "tools/citygen/ParkingBuilder.h"
 
 namespace engine {
 class ContentLibrary;
@@ -25,7 +26,7 @@ class CitySceneBuilder {
 public:
     CitySceneBuilder(const CityPlan& plan, engine::ContentLibrary& library,
                      const CharacterBuilder& characters)
-        : plan_(plan), library_(library), characters_(characters), looks_(library) {}
+        : plan_(plan), library_(library), characters_(characters), looks_(library), parking_(plan, library) {}
 
     // The scene's root objects in file order.
     std::vector<engine::GameObject*> Build();
@@ -50,6 +51,7 @@ private:
     const CharacterBuilder& characters_;
     CityLooks looks_;
     HudBuilder hud_;
+    ParkingBuilder parking_;
     engine::GameObject* gui_ = nullptr;
     engine::GameObject* footPanel_ = nullptr;
     std::vector<std::pair<const engine::GameObject*, std::string>> instances_;

@@ -7,6 +7,7 @@ namespace game {
 void CarSpawnPoint::Describe(engine::TypeBuilder<CarSpawnPoint>& t) {
     t.Base<SpawnPoint>();
     engine::Field(t, "VehicleID", &CarSpawnPoint::VehicleID);
+    engine::Field(t, "Bounds", &CarSpawnPoint::Bounds);
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ public:
 
     // Editor-set
     std::string VehicleID;
-    // Relative to the point; set in code so far (the data format has no box value yet).
+    // Relative to the point.
     engine::Bounds Bounds;
 
 private:

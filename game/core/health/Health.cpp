@@ -8,6 +8,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/Field.h"
 #include "game/core/health/DamageTypes.h"
 #include "game/core/health/IDamageBlocker.h"
 #include "game/player/status/Armor.h"

@@ -41,6 +41,7 @@ struct Tags {
     inline static const std::string Dumpster = "Dumpster";
     inline static const std::string Dump = "Dump";
     inline static const std::string ImpactSquashArea = "ImpactSquashArea";
+    inline static const std::string Impactor = "Impactor";
     inline static const std::string RoadSegment = "RoadSegment";
     inline static const std::string VertRamp = "VertRamp";
     inline static const std::string LoopRamp = "LoopRamp";

@@ -12,6 +12,15 @@ void CarStopper::Awake() {
     carController = GetComponent<CarController>();
 }
 
+bool CarStopper::OnGround() const {
+    if (!carController)
+        return true;
+    for (const auto& wheel : carController->WheelColliders())
+        if (wheel && wheel->isGrounded())
+            return true;
+    return false;
+}
+
 void CarStopper::Update() {
     if (paralyzedTimer.InProgress())
         return;
@@ -27,7 +36,8 @@ void CarStopper::Update() {
     stopping = true;
     const float forwardSpeed = transform()->InverseTransformDirection(body->velocity()).z;
     if (std::fabs(forwardSpeed) < RestSpeed) {
-        if (stoped)
+        // Put to sleep only on its wheels: a car still falling into its place would hang in the air.
+        if (stoped || !OnGround())
             return;
         if (carController)
             carController->Move(0, 0, 0, 0);

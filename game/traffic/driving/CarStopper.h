@@ -1,6 +1,6 @@
 // CarStopper: brings a car nobody drives to rest: it brakes with the handbrake until the car crawls below
-// 0.1 m/s, then once sends a zero driving call, zeroes the body's velocity and puts it to sleep. Paralyze
-// (the player's rope pulling the car) holds it off for 4 s.
+// 0.1 m/s, then once (when a wheel touches the ground) sends a zero driving call, zeroes the body's velocity
+// and puts it to sleep. Paralyze (the player's rope pulling the car) holds it off for 4 s.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -26,6 +26,8 @@ public:
     static void Describe(engine::TypeBuilder<CarStopper>&) {}
 
 private:
+    bool OnGround() const;
+
     engine::Ref<VehicleComponents> components;
     engine::Ref<engine::Rigidbody> body;
     engine::Ref<CarController> carController;

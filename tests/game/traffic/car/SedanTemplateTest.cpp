@@ -1,6 +1,6 @@
 // The sedan template from content: it loads, settles on its wheels, drives and stops through the
-// driving call on flat ground, takes the player's pedal once its mode is Player, and its drawn wheels turn
-// and steer with the wheel colliders.
+// driving call on flat ground, takes the player's pedal once its mode is Player, brakes to rest once nobody
+// drives it, breaks a lamp it hits, and its drawn wheels turn and steer with the wheel colliders.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -10,6 +10,7 @@
 #include "game/GameTypes.h"
 #include "game/core/services/Tags.h"
 #include "game/core/settings/SettingsManager.h"
+#include "game/vehicles/hub/VehicleComponents.h"
 #include "tests/game/traffic/CarScene.h"
 
 using namespace engine;
@@ -25,14 +26,20 @@ protected:
     void Spawn() {
         GameObject* original = Resources::Load<GameObject>("Vehicles/Sedan");
         ASSERT_NE(original, nullptr);
-        car = Instantiate(original, {0, 1, 0}, Quaternion::identity);
+        car = Instantiate(original, {0, 0.1f, 0}, Quaternion::identity);
         body = car->GetComponent<Rigidbody>();
         controller = car->GetComponent<CarController>();
         modes = car->GetComponent<VehicleModesHandler>();
         ASSERT_NE(body, nullptr);
         ASSERT_NE(controller, nullptr);
         ASSERT_NE(modes, nullptr);
+        hub = car->GetComponent<VehicleComponents>();
+        ASSERT_NE(hub, nullptr);
     }
+    // Somebody at the wheel, so that the stopper of driverless cars leaves the car alone.
+    void SeatDriver() { hub->driver = Make("Driver")->transform(); }
+
+    VehicleComponents* hub = nullptr;
 };
 
 TEST_F(SedanTemplateTest, TheSedanSettlesDrivesAndStopsOnFlatGround) {
@@ -50,6 +57,7 @@ TEST_F(SedanTemplateTest, TheSedanSettlesDrivesAndStopsOnFlatGround) {
         EXPECT_TRUE(wheel->isGrounded());
     EXPECT_LT(body->velocity().magnitude(), 0.05f);
 
+    SeatDriver();
     for (int i = 0; i < 200; ++i) {
         controller->Move(0, 1, 0, 0);
         Step(kStep);
@@ -67,7 +75,7 @@ TEST_F(SedanTemplateTest, TheSedanSettlesDrivesAndStopsOnFlatGround) {
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
-TEST_F(SedanTemplateTest, InPlayerModeTheForwardButtonDrivesTheSedan) {
+TEST_F(SedanTemplateTest, InPlayerModeTheForwardButtonDrivesTheSedanAndEmptiedItBrakesToRest) {
     if (GameSettings* settings = SettingsManager::GameSettings())
         settings->ControlMode = game::ControlMode::Touch;
     TouchInput::SetKeyBindings(
@@ -75,11 +83,21 @@ TEST_F(SedanTemplateTest, InPlayerModeTheForwardButtonDrivesTheSedan) {
     MakeGround();
     Spawn();
     Seconds(0.5f);
+    SeatDriver();
     modes->SetMode(VehicleMode::Player);
     InputSystem::Of(runtime).Queue(InputEvent::KeyDown(KeyCode::W));
     Seconds(2);
     EXPECT_GT(ForwardSpeed(), 3.0f);
     EXPECT_EQ(controller->AccelInput(), 1.0f);
+
+    // The driver leaves with the pedal still down: the empty car brakes to rest and stays there.
+    hub->driver = nullptr;
+    modes->SetMode(VehicleMode::Empty);
+    Seconds(4);
+    EXPECT_LT(body->velocity().magnitude(), 0.05f);
+    const float z = car->transform()->position().z;
+    Seconds(2);
+    EXPECT_NEAR(car->transform()->position().z, z, 0.01f);
 }
 
 TEST_F(SedanTemplateTest, TheDrawnWheelsRollOnTheGroundAndTheFrontOnesSteer) {
@@ -90,6 +108,7 @@ TEST_F(SedanTemplateTest, TheDrawnWheelsRollOnTheGroundAndTheFrontOnesSteer) {
     MakeGround();
     Spawn();
     Seconds(1);
+    SeatDriver();
     ASSERT_EQ(controller->m_WheelMeshes.size(), 4u);
     const char* names[] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
     for (size_t i = 0; i < 4; ++i) {

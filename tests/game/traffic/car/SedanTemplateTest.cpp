@@ -8,6 +8,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/touch/TouchInput.h"
 #include "game/GameTypes.h"
+#include "game/core/services/Layers.h"
 #include "game/core/services/Tags.h"
 #include "game/core/settings/SettingsManager.h"
 #include "game/vehicles/hub/VehicleComponents.h"
@@ -139,6 +140,22 @@ TEST_F(SedanTemplateTest, TheDrawnWheelsRollOnTheGroundAndTheFrontOnesSteer) {
     const float turned = Quaternion::Angle(before, controller->m_WheelMeshes[2]->transform()->rotation());
     EXPECT_GT(turned, 2.0f);
     EXPECT_LT(turned, 60.0f);
+}
+
+TEST_F(SedanTemplateTest, TheSedanIsAVehicleToWhatItHitsAndALampBreaks) {
+    MakeGround();
+    Spawn();
+    EXPECT_TRUE(car->CompareTag(game::Tags::Vehicle));
+    EXPECT_EQ(car->layer(), game::Layers::Impact);
+    GameObject* lamp =
+        Instantiate(Resources::Load<GameObject>("Props/Lamp"), {0, 0, 12}, Quaternion::identity);
+    ASSERT_NE(lamp, nullptr);
+    Ref<GameObject> standing = lamp;
+    Seconds(0.5f);
+    SeatDriver();
+    body->SetVelocity(car->transform()->forward() * 12.0f);  // three times the lamp's breaking speed
+    Seconds(1.5f);
+    EXPECT_FALSE(standing);
 }
 
 }  // namespace

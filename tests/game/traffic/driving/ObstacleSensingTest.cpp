@@ -8,6 +8,7 @@
 #include "game/traffic/driving/CarStopper.h"
 #include "game/traffic/driving/StuckSensor.h"
 #include "game/traffic/driving/VehicleStuckManager.h"
+#include "game/vehicles/effects/SkidEffectControl.h"
 #include "game/vehicles/hub/VehicleComponents.h"
 #include "tests/game/traffic/CarScene.h"
 
@@ -292,6 +293,24 @@ TEST_F(ObstacleSensingTest, AForcedBrakeLastsFromTheLatestCall) {
     skidBrake->ForceBrake(5);
     skidBrake->SetEnabled(false);
     EXPECT_FALSE(skidBrake->IsBreaking());
+}
+
+TEST_F(ObstacleSensingTest, AForcedBrakeSwitchesTheSkidEffectOnUntilItsTimeIsOver) {
+    game::SkidEffectControl* skid = nullptr;
+    MakeCar([&] { skid = car->AddComponent<game::SkidEffectControl>(); });
+    modes->SetMode(VehicleMode::AI);  // the effect runs for AI cars only
+    skidBrake->SetEnabled(true);
+    Step(kStep);
+    ASSERT_FALSE(skid->EffectEnabled());
+    skidBrake->ForceBrake(1);
+    EXPECT_TRUE(skid->EffectEnabled());
+    Seconds(0.9f);
+    EXPECT_TRUE(skid->EffectEnabled());
+    Seconds(0.2f);
+    EXPECT_FALSE(skid->EffectEnabled());
+    skidBrake->ForceBrake(5);
+    skidBrake->SetEnabled(false);
+    EXPECT_FALSE(skid->EffectEnabled());
 }
 
 TEST_F(ObstacleSensingTest, AnEmptyCarIsBrakedAndPutToRestOnce) {

@@ -143,6 +143,10 @@ void WheelCollider::Simulate(physics_internal::World& world, Rigidbody* body, in
     // A resting car that nobody drives stays asleep with the contact it had.
     if (grounded_ && motorTorque_ == 0.0f && body->IsSleeping())
         return;
+    // A driving wheel wakes its body whatever its contact: a car put to rest before its springs carried it
+    // would otherwise push with no load and never move again.
+    if (motorTorque_ != 0.0f && body->IsSleeping())
+        body->WakeUp();
 
     const Transform* t = transform();
     Vector3 up = t->up();

@@ -9,6 +9,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/data/ContentLibrary.h"
 #include "engine/data/DataWriter.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterJoint.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ai/npc/NavmeshWalker.h"
 #include "game/core/health/AttackZone.h"
 #include "game/core/health/DeathBloodManager.h"
 #include "game/core/health/EnergyScript.h"
@@ -86,6 +89,8 @@
 #include "game/vehicles/drivers/MechDriver.h"
 #include "game/vehicles/drivers/SkateboardDriver.h"
 #include "game/vehicles/drivers/TankDriver.h"
+#include "game/vehicles/hub/VehicleHandleSensor.h"
+#include "game/vehicles/hub/VehicleSensor.h"
 #include "tools/lookgen/Outfits.h"
 
 namespace citygen {
@@ -384,8 +389,12 @@ void CharacterBuilder::BuildRig(GameObject* root, float mass, int layer) {
     }
 }
 
-// One driver per vehicle kind on the player; the street drivers on a pedestrian.
+// One driver per vehicle kind on the player; the street drivers on a pedestrian; and the handle sensor the
+// drivers start from. The player also gets what his walk to a sensed car needs: the navigation agent and
+// walker (both off until a walk) beside the obstacle that NPCs avoid, and the car sensor, a trigger with a
+// body of its own so that its contacts stay its own.
 void CharacterBuilder::AddDrivers(GameObject* root, bool isPlayer) {
+    root->AddComponent<game::VehicleHandleSensor>();
     root->AddComponent<game::BikeDriver>();
     root->AddComponent<game::CarDriver>();
     root->AddComponent<game::BicycleDriver>();
@@ -397,6 +406,22 @@ void CharacterBuilder::AddDrivers(GameObject* root, bool isPlayer) {
     root->AddComponent<game::TankDriver>();
     root->AddComponent<game::MechDriver>();
     root->AddComponent<game::AirplaneDriver>();
+    for (game::AbstractVehicleDriver* driver : root->GetComponents<game::AbstractVehicleDriver>())
+        driver->isPlayer = true;
+
+    auto* agent = root->AddComponent<engine::NavMeshAgent>();
+    agent->radius = CapsuleRadius;
+    agent->SetEnabled(false);
+    auto* obstacle = root->AddComponent<engine::NavMeshObstacle>();
+    obstacle->size = {2 * CapsuleRadius, CapsuleHeight, 2 * CapsuleRadius};
+    obstacle->center = {0, CapsuleHeight / 2, 0};
+    Child(root, "AI", Layers::Player)->AddComponent<game::NavmeshWalker>()->SetEnabled(false);
+    GameObject* sensor = Child(root, "CarSensor", Layers::IgnoreRaycast);
+    auto* sphere = sensor->AddComponent<engine::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    sphere->SetRadius(CarSensorRadius);
+    sensor->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    sensor->AddComponent<game::VehicleSensor>();
 }
 
 // The melee fighter with its attack zone, a trigger a little ahead of the chest that collects the

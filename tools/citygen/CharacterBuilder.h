@@ -51,6 +51,8 @@ public:
     // Rig sizes.
     static constexpr float CapsuleHeight = 1.8f;
     static constexpr float CapsuleRadius = 0.3f;
+    // How far the player senses a car to run to.
+    static constexpr float CarSensorRadius = 15.0f;
     static constexpr float HipsHeight = 1.0f;
 
     struct Made {

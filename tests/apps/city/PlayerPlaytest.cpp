@@ -102,12 +102,12 @@ TEST_F(PlayerPlaytest, ARunningJumpGlidesAndLandsAtASaneSpeed) {
     EXPECT_GT(*run.summary.playerHealth, 0.0f);
 }
 
-// Turned east toward the climbable building beside the start, the rope pulls the player to its wall and he
-// climbs on from there.
+// Turned east toward the climbable building beside the start and looking up a little (to hit the wall at
+// head height, not at its foot), the rope pulls the player to its wall and he climbs on from there.
 TEST_F(PlayerPlaytest, TheRopeShotAtAWallPullsThePlayerOntoIt) {
     const char* script = R"({"steps": [
-        {"at": 0.5, "axes": {"HorizontalLook": 1}}, {"at": 5.2, "axes": {"HorizontalLook": 0}},
-        {"at": 6, "press": ["Rope"]}]})";
+        {"at": 0.5, "axes": {"HorizontalLook": 1}}, {"at": 5.2, "axes": {"HorizontalLook": 0, "VerticalLook": 1}},
+        {"at": 5.6, "axes": {"VerticalLook": 0}}, {"at": 6, "press": ["Rope"]}]})";
     const AppRun run = Play(script, 10.0 + 9.0);
     ASSERT_TRUE(run.summary.playerPosition);
     const Vector3 end = *run.summary.playerPosition;

@@ -34,12 +34,12 @@ const std::map<std::string, std::function<void(const Vector3& start, const Vecto
              EXPECT_GT(Flat(start, end), 30.0f);
              EXPECT_GT(end.z - start.z, 20.0f);
          }},
-        // The vehicle button, then the stick as throttle, steering and brake. With no car to take he goes
-        // on foot: north with the throttle, a step east, back south with the brake.
+        // The vehicle button seats him in the car parked behind the start (facing south), the stick drives
+        // it down the street and brakes, the button gets him out beside it.
         {"drive",
          [](const Vector3& start, const Vector3& end) {
-             EXPECT_GT(end.z - start.z, 5.0f);
-             EXPECT_GT(end.x - start.x, 1.0f);
+             EXPECT_GT(start.z - end.z, 50.0f);
+             EXPECT_LT(std::abs(end.x - start.x), 3.0f);
          }},
         // Punches, kicks and a jump attack: the blows carry him a step ahead, no further.
         {"fight",

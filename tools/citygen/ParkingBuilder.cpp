@@ -22,8 +22,10 @@ using engine::Vector3;
 constexpr float CornerClearance = 10.0f;
 // The place's free box: a car's size with some room, relative to the point.
 const engine::Bounds PlaceBounds(Vector3(0, 0.8f, 0), Vector3(2.0f, 1.5f, 4.5f));
-// Behind the player's start, so that a walk from the start does not run into it.
+// Behind the player's start, at the curb of the lane beside his sidewalk (the car's middle 1.2 m from the
+// curb), so that walks from the start along the sidewalk pass it.
 constexpr float StartOffset = 10.0f;
+constexpr float CurbOffset = 1.2f;
 
 }  // namespace
 
@@ -74,7 +76,8 @@ GameObject* ParkingBuilder::Build() {
         }
     };
     const Vector3 start = plan_.playerStart.position;
-    AddPlace(root, Vector3(start.x, y, start.z - StartOffset), 180.0f);
+    // The start is on a block's east sidewalk; the lane beside it runs south.
+    AddPlace(root, Vector3(start.x + sidewalk + CurbOffset, 0.0f, start.z - StartOffset), 180.0f);
     const Vector3 police = plan_.policeSpawn.position;
     AddPlace(root, Vector3(police.x + 8.0f, y, police.z), 270.0f, "Police");
 

@@ -1,4 +1,4 @@
-// The parked cars of the generated game scene: one stands on the sidewalk behind the player's start a few
+// The parked cars of the generated game scene: one stands at the curb behind the player's start a few
 // seconds in; shot to pieces it burns, explodes into a wreck that is gone 45 s later; driven fast into a
 // person, it knocks him down and hurts him.
 #include <gtest/gtest.h>

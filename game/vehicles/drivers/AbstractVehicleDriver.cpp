@@ -70,11 +70,11 @@ void AbstractVehicleDriver::Awake() {
     shotController = o->GetComponent<ShotController>();
     obstacle = o->GetComponent<engine::NavMeshObstacle>();
     characterHider = o->GetComponent<hideDistance>();
-    FindPlayerServices();
 }
 
 void AbstractVehicleDriver::FindPlayerServices() {
-    // Quietly: a scene may have no camera or HUD, and the player may be made before them.
+    // Quietly, and only when needed: a scene may have no camera or HUD, and a lookup before they are made
+    // would keep the miss for every other caller until the next scene load.
     if (!isPlayer)
         return;
     if (!cameraManager)

@@ -89,4 +89,32 @@ private:
     int dispatchIndex_ = -1;  // slot in the runtime's update list, -1 when not in it
 };
 
+// The component as T, a class it derives from or an interface it implements, or nothing: what dynamic_cast
+// answers, learnt once per concrete type and lookup type, so that later lookups read a table. Null gives
+// nothing.
+template <typename T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+        return component;
+    } else {
+        if (!component)
+            return nullptr;
+        const TypeInfo& type = component->GetTypeInfo();
+        const int slot = detail::LookupSlot<std::remove_cv_t<T>>();
+        if (static_cast<size_t>(slot) < type.lookupOffsets.size()) {
+            const std::int32_t offset = type.lookupOffsets[static_cast<size_t>(slot)];
+            if (offset == detail::kNotThatType)
+                return nullptr;
+            if (offset != detail::kOffsetUnknown)
+                return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+        }
+        T* cast = dynamic_cast<T*>(component);
+        detail::LearnOffset(type, slot,
+                            cast ? static_cast<std::int32_t>(reinterpret_cast<const char*>(cast) -
+                                                             reinterpret_cast<const char*>(component))
+                                 : detail::kNotThatType);
+        return cast;
+    }
+}
+
 }  // namespace engine

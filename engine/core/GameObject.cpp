@@ -34,7 +34,17 @@ void GameObject::SetTag(const std::string& tag) {
     Runtime* runtime = Runtime::Current();
     if (runtime && !runtime->settings().IsTagDefined(tag))
         throw TagNotDefined(tag);
+    AssignTag(tag);
+}
+
+void GameObject::AssignTag(const std::string& tag) {
+    if (tag_ == tag)
+        return;
+    if (scene_)
+        scene_->UnindexTag(this);
     tag_ = tag;
+    if (scene_)
+        scene_->IndexTag(this);
 }
 
 void GameObject::SetLayer(int layer) {
@@ -43,9 +53,12 @@ void GameObject::SetLayer(int layer) {
             "A game object can only be in one layer. The layer needs to be in the range [0...31]");
         return;
     }
-    if (layer_ != layer && scene_)
+    if (layer_ == layer)
+        return;
+    if (scene_)
         ++scene_->stateEpoch_;
     layer_ = layer;
+    transform_->ReportChange();
 }
 
 void GameObject::SetActive(bool value) {
@@ -92,6 +105,8 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     }
     Component* raw = component.get();
     raw->gameObject_ = this;
+    // The complete object's type, which lookups by type learn their answers for.
+    raw->typeInfo_ = &TypeRegistry::Instance().GetOrAdd(typeid(*raw));
     components_.push_back(std::move(component));
     ++componentVersion_;
     if (scene_)
@@ -107,7 +122,7 @@ int GameObject::SendToSelf(const std::string& method, const MessageArg& arg) {
     for (size_t i = 0; i < components_.size(); ++i)
         snapshot[i] = components_[i].get();
     for (auto& c : snapshot) {
-        auto* script = dynamic_cast<MonoBehaviour*>(c.get());
+        auto* script = ComponentAs<MonoBehaviour>(c.get());
         if (!script)
             continue;
         if (const MethodInfo* m = script->GetTypeInfo().FindMethodFor(method, *script)) {
@@ -189,10 +204,17 @@ GameObject* GameObject::FindWithTag(const std::string& tag) {
         return nullptr;
     if (!runtime->settings().IsTagDefined(tag))
         throw TagNotDefined(tag);
-    for (Scene* scene : runtime->loadedScenes())
+    for (Scene* scene : runtime->loadedScenes()) {
+        if (const std::vector<GameObject*>* tagged = scene->TaggedObjects(tag)) {
+            for (GameObject* o : *tagged)
+                if (o->activeInHierarchy())
+                    return o;
+            continue;
+        }
         for (GameObject* o : scene->AllObjects())
             if (o->activeInHierarchy() && o->tag_ == tag)
                 return o;
+    }
     return nullptr;
 }
 
@@ -203,10 +225,17 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
         return out;
     if (!runtime->settings().IsTagDefined(tag))
         throw TagNotDefined(tag);
-    for (Scene* scene : runtime->loadedScenes())
+    for (Scene* scene : runtime->loadedScenes()) {
+        if (const std::vector<GameObject*>* tagged = scene->TaggedObjects(tag)) {
+            for (GameObject* o : *tagged)
+                if (o->activeInHierarchy())
+                    out.push_back(o);
+            continue;
+        }
         for (GameObject* o : scene->AllObjects())
             if (o->activeInHierarchy() && o->tag_ == tag)
                 out.push_back(o);
+    }
     return out;
 }
 

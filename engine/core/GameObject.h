@@ -48,12 +48,13 @@ public:
     // Takes ownership of a component made elsewhere (data loading, template copies).
     Component* AddComponentInstance(std::unique_ptr<Component> component);
 
+    // Lookups by type find derived types and interfaces too (see ComponentAs).
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_) {
             if (!c->IsAlive())
                 continue;
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = ComponentAs<T>(c.get()))
                 return t;
         }
         return nullptr;
@@ -74,7 +75,7 @@ public:
         for (const auto& c : components_) {
             if (!c->IsAlive())
                 continue;
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = ComponentAs<T>(c.get()))
                 out.push_back(t);
         }
     }
@@ -156,6 +157,8 @@ private:
             child->gameObject()->CollectInChildren(out, includeInactive);
     }
     int SendToSelf(const std::string& method, const MessageArg& arg);
+    // Sets the tag without checking it is defined, keeping the scene's tag index.
+    void AssignTag(const std::string& tag);
 
     std::vector<std::unique_ptr<Component>> components_;
     unsigned long long componentVersion_ = 0;

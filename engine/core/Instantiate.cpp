@@ -31,7 +31,7 @@ public:
 private:
     GameObject* CopyObject(const GameObject* original, Transform* parent) {
         GameObject* copy = GameObject::Create(original->name(), &scene_);
-        copy->tag_ = original->tag_;
+        copy->AssignTag(original->tag_);
         copy->layer_ = original->layer_;
         copy->isStatic_ = original->isStatic_;
         copy->activeSelf_ = original->activeSelf_;

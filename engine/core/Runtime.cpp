@@ -35,11 +35,8 @@ Runtime::~Runtime() {
     Runtime* saved = g_current;
     g_current = this;
     // Scenes are torn down with their destroy hooks, scripts first, while everything still exists.
-    for (Scene* scene : {activeScene_.get(), persistentScene_.get(), templateScene_.get()}) {
-        auto roots = scene->GetRootGameObjects();
-        for (GameObject* root : roots)
-            DestroyNow(root);
-    }
+    for (Scene* scene : {activeScene_.get(), persistentScene_.get(), templateScene_.get()})
+        DestroyObjectTrees(scene->GetRootGameObjects());
     coroutines_.clear();
     FreeGraveyard();
     activeScene_.reset();
@@ -67,9 +64,7 @@ std::vector<Scene*> Runtime::loadedScenes() const {
 }
 
 Scene& Runtime::ReplaceActiveScene(const std::string& name, int buildIndex) {
-    auto roots = activeScene_->GetRootGameObjects();
-    for (GameObject* root : roots)
-        DestroyNow(root);
+    DestroyObjectTrees(activeScene_->GetRootGameObjects());
     activeScene_->loaded_ = false;
     FreeGraveyard();
     activeScene_ = std::make_unique<Scene>(*this, name, buildIndex);
@@ -123,8 +118,7 @@ void Runtime::EnableComponent(Component* c) {
     if (c->callbacksOn_ || !c->enabled_)
         return;
     c->callbacksOn_ = true;
-    if (auto* script = dynamic_cast<MonoBehaviour*>(c);
-        script && !script->started_ && !script->startQueued_) {
+    if (auto* script = ComponentAs<MonoBehaviour>(c); script && !script->started_ && !script->startQueued_) {
         script->startQueued_ = true;
         startQueue_.push_back(script);
     }
@@ -157,7 +151,7 @@ void Runtime::OnActivationChanged(GameObject* object, bool active) {
     if (!active) {
         // Deactivating an object stops the routines of its scripts.
         for (auto& c : snapshot)
-            if (auto* script = dynamic_cast<MonoBehaviour*>(c.get()))
+            if (auto* script = ComponentAs<MonoBehaviour>(c.get()))
                 StopCoroutines(script, nullptr);
     }
 }
@@ -266,14 +260,18 @@ void Runtime::Step(float deltaTime) {
     }
 
     FlushStarts();
+    // Calls made with no delay before their script's first update run before the Updates.
+    RunInvokes(true);
     DispatchScripts([](MonoBehaviour& s) { s.Update(); });
-    RunInvokes();
+    RunInvokes(false);
     ResumeCoroutines(kAfterUpdate);
     ForEachSystem([&](SceneSystem& s) { s.Animate(t.deltaTime); });
     FlushStarts();
     DispatchScripts([](MonoBehaviour& s) { s.LateUpdate(); });
     ForEachSystem([](SceneSystem& s) { s.Gui(); });
     DispatchScripts([](MonoBehaviour& s) { s.OnGUI(); });
+    // What the frame destroyed is gone before its end-of-frame routines resume; what they destroy goes too.
+    ProcessDestroyQueue();
     ResumeCoroutines(kEndOfFrame);
     ProcessDestroyQueue();
     auto actions = std::move(endOfFrameActions_);
@@ -372,13 +370,13 @@ void Runtime::DestroyComponent(Component* c) {
     c->destroying_ = true;
     Ref<Component> guard = c;
     DisableComponent(c);
-    if (auto* script = dynamic_cast<MonoBehaviour*>(c)) {
+    if (auto* script = ComponentAs<MonoBehaviour>(c)) {
         StopCoroutines(script, nullptr);
         CancelInvoke(script, nullptr);
     }
     if (c->awoken_)
         c->OnDestroy();
-    if (auto* script = dynamic_cast<MonoBehaviour*>(c); script && script->dispatchIndex_ >= 0) {
+    if (auto* script = ComponentAs<MonoBehaviour>(c); script && script->dispatchIndex_ >= 0) {
         updateList_[static_cast<size_t>(script->dispatchIndex_)] = nullptr;
         script->dispatchIndex_ = -1;
         updateListHoles_ = true;
@@ -399,31 +397,47 @@ void Runtime::DestroyComponent(Component* c) {
 }
 
 void Runtime::DestroyObjectTree(GameObject* root) {
-    if (root->destroying_)
-        return;
-    // The subtree, parents before children.
-    std::vector<GameObject*> subtree{root};
-    for (size_t i = 0; i < subtree.size(); ++i)
-        for (Transform* child : subtree[i]->transform()->children())
-            if (!child->gameObject()->destroying_)
-                subtree.push_back(child->gameObject());
-    for (GameObject* o : subtree)
-        o->destroying_ = true;
+    DestroyObjectTrees({root});
+}
 
-    // Disable hooks, then destroy hooks, while everything still exists.
-    for (GameObject* o : subtree) {
-        bool wasActive = o->activeInHierarchy_;
-        o->activeInHierarchy_ = false;
-        if (wasActive)
-            OnActivationChanged(o, false);
+void Runtime::DestroyObjectTrees(std::vector<GameObject*> roots) {
+    // Each tree, parents before children; the roots in order.
+    std::vector<GameObject*> subtree;
+    std::vector<size_t> treeStarts;
+    for (GameObject* root : roots) {
+        if (!IsAlive(root) || root->destroying_)
+            continue;
+        treeStarts.push_back(subtree.size());
+        subtree.push_back(root);
+        for (size_t i = treeStarts.back(); i < subtree.size(); ++i)
+            for (Transform* child : subtree[i]->transform()->children())
+                if (!child->gameObject()->destroying_)
+                    subtree.push_back(child->gameObject());
     }
+    if (subtree.empty())
+        return;
+    treeStarts.push_back(subtree.size());
+    std::vector<bool> wasActive(subtree.size());
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        GameObject* o = subtree[i];
+        o->destroying_ = true;
+        wasActive[i] = o->activeInHierarchy_;
+        o->activeInHierarchy_ = false;
+    }
+
+    // Every disable hook before any destroy hook, while everything still exists: in each tree children's
+    // disable hooks before their parent's, then the destroy hooks parents first.
+    for (size_t tree = 0; tree + 1 < treeStarts.size(); ++tree)
+        for (size_t i = treeStarts[tree + 1]; i-- > treeStarts[tree];)
+            if (wasActive[i])
+                OnActivationChanged(subtree[i], false);
     for (GameObject* o : subtree) {
         std::vector<Component*> comps;
         for (auto& c : o->components_)
             comps.push_back(c.get());
         for (Component* c : comps) {
             c->destroying_ = true;
-            if (auto* script = dynamic_cast<MonoBehaviour*>(c)) {
+            if (auto* script = ComponentAs<MonoBehaviour>(c)) {
                 StopCoroutines(script, nullptr);
                 CancelInvoke(script, nullptr);
             }
@@ -432,12 +446,13 @@ void Runtime::DestroyObjectTree(GameObject* root) {
         }
     }
     // Cut every lifeline and move the objects out of their scenes.
-    if (root->transform()->parent())
-        root->transform()->RemoveFromParent();
+    for (size_t tree = 0; tree + 1 < treeStarts.size(); ++tree)
+        if (Transform* t = subtree[treeStarts[tree]]->transform(); t->parent())
+            t->RemoveFromParent();
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* o = *it;
         for (auto& c : o->components_) {
-            if (auto* script = dynamic_cast<MonoBehaviour*>(c.get()); script && script->dispatchIndex_ >= 0) {
+            if (auto* script = ComponentAs<MonoBehaviour>(c.get()); script && script->dispatchIndex_ >= 0) {
                 updateList_[static_cast<size_t>(script->dispatchIndex_)] = nullptr;
                 script->dispatchIndex_ = -1;
                 updateListHoles_ = true;
@@ -498,7 +513,10 @@ void Runtime::Invoke(MonoBehaviour* target, const std::string& method, float del
                               target->GetTypeInfo().shortName, method);
         return;
     }
-    invokes_.push_back({target, target, method, time_.time + std::max(0.0f, delay), repeatRate, -1});
+    // A script that has not had its first update yet gets a call with no delay (or a negative one) before
+    // the Updates of the next update cycle.
+    const bool early = delay <= 0.0f && target->dispatchIndex_ < 0;
+    invokes_.push_back({target, target, method, time_.time + std::max(0.0f, delay), repeatRate, -1, early});
 }
 
 void Runtime::CancelInvoke(const MonoBehaviour* target, const std::string* method) {
@@ -512,14 +530,16 @@ bool Runtime::IsInvoking(const MonoBehaviour* target, const std::string* method)
     });
 }
 
-void Runtime::RunInvokes() {
+void Runtime::RunInvokes(bool early) {
     // Due entries run in the order they were made, each at most once a frame; a call may add or cancel
-    // others, so the scan starts again after each call.
+    // others, so the scan starts again after each call. The early pass runs only the early entries, which
+    // the pass after the Updates leaves for the next cycle's early pass.
     for (;;) {
         size_t found = invokes_.size();
         for (size_t i = 0; i < invokes_.size(); ++i) {
             const InvokeEntry& e = invokes_[i];
-            if (e.target && e.due <= time_.time + 1e-9 && e.lastFrame != time_.frameCount) {
+            if (e.target && e.early == early && e.due <= time_.time + 1e-9 &&
+                e.lastFrame != time_.frameCount) {
                 found = i;
                 break;
             }
@@ -527,6 +547,7 @@ void Runtime::RunInvokes() {
         if (found == invokes_.size())
             break;
         InvokeEntry& e = invokes_[found];
+        e.early = false;
         Ref<MonoBehaviour> target = e.target;
         std::string method = e.method;
         if (e.repeat > 0.0f) {

@@ -101,12 +101,13 @@ private:
     template <typename F>
     void DispatchScripts(F&& call);
     void RunFixedStep();
-    void RunInvokes();
+    void RunInvokes(bool early);
     void ResumeCoroutines(int phase);
     bool ReadyToResume(CoroutineState& state, int phase);
     void Resume(const std::shared_ptr<CoroutineState>& state);
     void ProcessDestroyQueue();
     void DestroyObjectTree(GameObject* root);
+    void DestroyObjectTrees(std::vector<GameObject*> roots);
     void DestroyComponent(Component* component);
     void ForEachSystem(const std::function<void(SceneSystem&)>& call);
 
@@ -130,6 +131,7 @@ private:
         double due;
         float repeat;
         long long lastFrame;
+        bool early;  // made with no delay before the script's first update
     };
     std::vector<InvokeEntry> invokes_;
     std::vector<std::shared_ptr<CoroutineState>> coroutines_;

@@ -34,8 +34,44 @@ void Scene::Adopt(std::unique_ptr<GameObject> object, bool asRoot) {
     object->sceneIndex_ = objects_.size();
     if (asRoot)
         roots_.push_back(object.get());
+    IndexTag(object.get());
     objects_.push_back(std::move(object));
     ++liveCount_;
+}
+
+namespace {
+const std::string kUntagged = "Untagged";
+}
+
+const std::vector<GameObject*>* Scene::TaggedObjects(const std::string& tag) const {
+    static const std::vector<GameObject*> none;
+    if (tag == kUntagged)
+        return nullptr;
+    auto it = tagged_.find(tag);
+    return it == tagged_.end() ? &none : &it->second;
+}
+
+void Scene::IndexTag(GameObject* object) {
+    if (object->tag_ == kUntagged)
+        return;
+    auto& list = tagged_[object->tag_];
+    // By place in the scene's object list, so that a find returns what a scan of all objects would.
+    auto at = std::upper_bound(
+        list.begin(), list.end(), object,
+        [](const GameObject* a, const GameObject* b) { return a->sceneIndex_ < b->sceneIndex_; });
+    list.insert(at, object);
+}
+
+void Scene::UnindexTag(GameObject* object) {
+    if (object->tag_ == kUntagged)
+        return;
+    auto it = tagged_.find(object->tag_);
+    if (it == tagged_.end())
+        return;
+    auto& list = it->second;
+    list.erase(std::remove(list.begin(), list.end(), object), list.end());
+    if (list.empty())
+        tagged_.erase(it);
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
@@ -45,6 +81,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
     }
     std::unique_ptr<GameObject> owned = std::move(objects_[object->sceneIndex_]);
     --liveCount_;
+    UnindexTag(object);
     // Only roots are listed, so objects with a parent skip the scan (a subtree's teardown stays linear).
     if (!object->transform()->parent()) {
         auto it = std::find(roots_.rbegin(), roots_.rend(), object);

@@ -56,6 +56,10 @@ public:
     unsigned long long stateEpoch() const { return stateEpoch_; }
     // Bumped whenever a component is added to or removed from an object of the scene.
     unsigned long long componentEpoch() const { return componentEpoch_; }
+    // Bumped whenever an object of the scene gets another parent (or none).
+    unsigned long long hierarchyEpoch() const { return hierarchyEpoch_; }
+    // The scene's objects with the tag, in creation order; nothing for "Untagged", which is not indexed.
+    const std::vector<GameObject*>* TaggedObjects(const std::string& tag) const;
 
 private:
     friend class Runtime;
@@ -74,6 +78,8 @@ private:
     int RootIndexOf(const GameObject* object) const;
     void SetRootIndex(GameObject* object, int index);
     void Compact();
+    void IndexTag(GameObject* object);
+    void UnindexTag(GameObject* object);
 
     Runtime& runtime_;
     std::string name_;
@@ -87,6 +93,9 @@ private:
     std::vector<std::unique_ptr<SceneSystem>> systemList_;
     unsigned long long stateEpoch_ = 0;
     unsigned long long componentEpoch_ = 0;
+    unsigned long long hierarchyEpoch_ = 0;
+    // Tagged objects by tag, each list in the order of objects_ (finds by tag read it, not every object).
+    std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/core/Time.h"
 
+#include <cmath>
+
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -58,8 +61,15 @@ float Time::timeScale() {
     return State().timeScale;
 }
 void Time::SetTimeScale(float value) {
-    if (TimeState* s = Mutable(); s)
-        s->timeScale = value < 0.0f ? 0.0f : value;
+    TimeState* s = Mutable();
+    if (!s)
+        return;
+    if (!(value >= 0.0f) || std::isinf(value)) {
+        Debug::LogErrorFormat("Time scale {0} refused: it must be a number of 0 or more; it stays {1}.",
+                              value, s->timeScale);
+        return;
+    }
+    s->timeScale = value;
 }
 int Time::frameCount() {
     return static_cast<int>(State().frameCount);

@@ -33,6 +33,7 @@ public:
     static float maximumDeltaTime();
     static void SetMaximumDeltaTime(float value);
     static float timeScale();
+    // A negative (or not-a-number) scale is refused with an error, the scale staying as it was.
     static void SetTimeScale(float value);
     static int frameCount();
     static bool inFixedTimeStep();

@@ -23,6 +23,7 @@ void Transform::MarkSubtreeDirty() {
     dirty_ = true;
     hasChanged = true;
     ++poseVersion_;
+    ReportChange();
     for (Transform* child : children_)
         child->MarkSubtreeDirty();
 }
@@ -324,6 +325,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     MarkDirty();
     if (object && oldScene) {
         Scene* newScene = parent ? parent->gameObject()->scene() : oldScene;
+        ++oldScene->hierarchyEpoch_;
+        if (newScene != oldScene)
+            ++newScene->hierarchyEpoch_;
         oldScene->OnReparented(object, wasRoot, parent == nullptr, newScene);
         object->UpdateActiveInHierarchy();
     }

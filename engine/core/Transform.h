@@ -14,6 +14,17 @@ namespace engine {
 
 enum class Space { World = 0, Self = 1 };
 
+class Transform;
+
+// A module that mirrors transforms (physics) watches them: it hears once of a change of a watched
+// transform's world pose (also through a parent) or of its object's layer, and again only after it marks
+// the change seen. So it looks at what changed, not at everything it mirrors.
+class TransformWatcher {
+public:
+    virtual ~TransformWatcher() = default;
+    virtual void TransformChanged(Transform& transform) = 0;
+};
+
 class Transform : public Component {
 public:
     Transform() = default;
@@ -87,6 +98,20 @@ public:
     unsigned long long poseVersion() const { return poseVersion_; }
     bool hasChanged = false;
 
+    // The one watcher of this transform (none by default); a change is reported once until MarkSeen.
+    void SetWatcher(TransformWatcher* watcher) {
+        watcher_ = watcher;
+        changeReported_ = false;
+    }
+    TransformWatcher* watcher() const { return watcher_; }
+    void MarkSeen() { changeReported_ = false; }
+    void ReportChange() {
+        if (watcher_ && !changeReported_) {
+            changeReported_ = true;
+            watcher_->TransformChanged(*this);
+        }
+    }
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -107,6 +132,8 @@ private:
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion worldRotation_;
     unsigned long long poseVersion_ = 0;
+    TransformWatcher* watcher_ = nullptr;
+    bool changeReported_ = false;
 };
 
 }  // namespace engine

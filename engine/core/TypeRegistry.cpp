@@ -14,6 +14,20 @@ std::string DemangledName(const char* mangled) {
     return result;
 }
 
+namespace detail {
+int NewLookupSlot() {
+    static int next = 0;
+    return next++;
+}
+
+void LearnOffset(const TypeInfo& type, int slot, std::int32_t offset) {
+    auto& table = type.lookupOffsets;
+    if (static_cast<size_t>(slot) >= table.size())
+        table.resize(static_cast<size_t>(slot) + 1, kOffsetUnknown);
+    table[static_cast<size_t>(slot)] = offset;
+}
+}  // namespace detail
+
 const MethodInfo* TypeInfo::FindMethod(const std::string& name) const {
     for (const TypeInfo* t = this; t; t = t->base) {
         auto it = t->methods.find(name);

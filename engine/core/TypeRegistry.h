@@ -4,6 +4,7 @@
 // a type with a static `Describe(TypeBuilder<T>&)` adds its base, fields and methods there.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -70,6 +71,9 @@ struct TypeInfo {
     // What makes the values data gave an object of this type unusable together (a bake setting that cannot
     // bake), or empty; data readers report it as a problem of the object. Empty when the type has none.
     std::function<std::string(const Object&)> dataProblem;
+    // For components of exactly this type: the pointer offset to each type looked up by lookup slot (see
+    // ComponentAs), or that they are not of it; filled as lookups first ask.
+    mutable std::vector<std::int32_t> lookupOffsets;
 
     const MethodInfo* FindMethod(const std::string& name) const;
     // The method for an object of this type: its own chain first, then any registered method of that name
@@ -99,6 +103,20 @@ private:
 };
 
 std::string DemangledName(const char* mangled);
+
+namespace detail {
+constexpr std::int32_t kOffsetUnknown = INT32_MIN;
+constexpr std::int32_t kNotThatType = INT32_MIN + 1;
+// A new slot for a type that component lookups ask for.
+int NewLookupSlot();
+template <typename T>
+int LookupSlot() {
+    static const int slot = NewLookupSlot();
+    return slot;
+}
+// Keeps what a lookup of the slot's type answered for components of the given concrete type.
+void LearnOffset(const TypeInfo& type, int slot, std::int32_t offset);
+}  // namespace detail
 
 template <typename T>
 const TypeInfo& TypeOf();

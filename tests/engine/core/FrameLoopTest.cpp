@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -71,6 +73,46 @@ TEST_F(FrameLoopTest, TimeScaleScalesGameTimeButNotUnscaledTime) {
     EXPECT_FLOAT_EQ(probe->frameDeltas.back(), 0.0f);
 }
 
+TEST_F(FrameLoopTest, ANegativeTimeScaleIsRefusedAndTheScaleStays) {
+    Time::SetTimeScale(0.5f);
+    for (float bad :
+         {-1.0f, -0.0001f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        Time::SetTimeScale(bad);
+        EXPECT_EQ(Time::timeScale(), 0.5f) << bad;
+    }
+    EXPECT_EQ(log.Count(LogType::Error), 4);
+    Step(0.1f);
+    EXPECT_NEAR(Time::time(), 0.05f, 1e-6f);
+    Time::SetTimeScale(0.0f);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+}
+
+// Destroys its target during Update and looks at it from a routine waiting for the end of the frame.
+class EndOfFrameWatcher : public MonoBehaviour {
+public:
+    Ref<GameObject> target;
+    bool targetSeenAtEndOfFrame = true;
+    bool looked = false;
+    void Start() override { StartCoroutine(Watch()); }
+    void Update() override {
+        if (target)
+            Object::Destroy(target.get());
+    }
+    IEnumerator Watch() {
+        co_yield WaitForEndOfFrame{};
+        looked = true;
+        targetSeenAtEndOfFrame = static_cast<bool>(target);
+    }
+};
+
+TEST_F(FrameLoopTest, AnObjectDestroyedDuringTheFrameIsGoneBeforeItsEndOfFrameRoutinesResume) {
+    auto* watcher = Make("watcher")->AddComponent<EndOfFrameWatcher>();
+    watcher->target = Make("target");
+    Step(0.02f);
+    EXPECT_TRUE(watcher->looked);
+    EXPECT_FALSE(watcher->targetSeenAtEndOfFrame);
+}
+
 // A scene system that records the frame's fixed points.
 struct OrderProbe : SceneSystem {
     std::vector<std::string>* calls = nullptr;
@@ -106,9 +148,9 @@ TEST_F(FrameLoopTest, OneFrameRunsItsPhasesInOrder) {
     runtime.AddFrameEndHook([&] { calls.push_back("hook"); });
     Object::Destroy(o);
     Step(0.02f);
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"frameStart", "FixedUpdate", "simulate", "contacts", "Update", "Delayed",
-                                        "animate", "LateUpdate", "gui", "OnGUI", "OnDestroy", "frameEnd", "hook"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"frameStart", "FixedUpdate", "simulate", "contacts", "Update",
+                                               "Delayed", "animate", "LateUpdate", "gui", "OnGUI",
+                                               "OnDestroy", "frameEnd", "hook"}));
 }
 
 TEST_F(FrameLoopTest, SystemCreatedDuringAPassRunsOncePerPassFromTheNext) {

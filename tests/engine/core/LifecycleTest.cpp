@@ -183,7 +183,8 @@ TEST_F(LifecycleTest, DestroyImmediateAndTheObjectExistsInsideItsOwnOnDestroy) {
     Take();
     Recorder* raw = r.get();
     Object::DestroyImmediate(a);
-    EXPECT_EQ(Take(), (Calls{"a.OnDisable", "child.OnDisable", "a.OnDestroy", "child.OnDestroy"}));
+    // Children are disabled before their parent, every disable comes before any destroy, parents first.
+    EXPECT_EQ(Take(), (Calls{"child.OnDisable", "a.OnDisable", "a.OnDestroy", "child.OnDestroy"}));
     EXPECT_FALSE(r);
     (void)raw;
     Object::DestroyImmediate(a);  // twice: nothing
@@ -246,6 +247,22 @@ TEST_F(LifecycleTest, ObjectsKeptAcrossSceneReplacementSurvive) {
     EXPECT_FALSE(d);
     EXPECT_EQ(Take(), (Calls{"drop.OnDisable", "drop.OnDestroy"}));
     EXPECT_EQ(runtime.activeScene().name(), "Next");
+}
+
+TEST_F(LifecycleTest, AnUnloadedSceneDisablesEverythingBeforeItDestroysAnything) {
+    for (const char* root : {"a", "b"}) {
+        GameObject* parent = Make(root);
+        parent->AddComponent<Recorder>();
+        GameObject* child = Make(std::string(root) + "1", parent);
+        child->AddComponent<Recorder>();
+        Make(std::string(root) + "2", child)->AddComponent<Recorder>();
+    }
+    Make("inactive")->AddComponent<Recorder>()->gameObject()->SetActive(false);
+    Take();
+    runtime.ReplaceActiveScene("Next", 1);
+    EXPECT_EQ(Take(), (Calls{"a2.OnDisable", "a1.OnDisable", "a.OnDisable", "b2.OnDisable", "b1.OnDisable",
+                             "b.OnDisable", "a.OnDestroy", "a1.OnDestroy", "a2.OnDestroy", "b.OnDestroy",
+                             "b1.OnDestroy", "b2.OnDestroy", "inactive.OnDestroy"}));
 }
 
 }  // namespace

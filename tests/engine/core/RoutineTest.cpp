@@ -145,6 +145,48 @@ TEST_F(RoutineTest, DelayedCallsKeepRunningWhileDisabledOrInactive) {
     EXPECT_EQ(script->log, (std::vector<std::string>{"ping"}));
 }
 
+// Asks for a call with the given delay from Awake or Start and notes the order of the call and its Updates.
+class EarlyCaller : public MonoBehaviour {
+public:
+    static inline std::vector<std::string>* calls = nullptr;
+    static inline float delay = 0.0f;
+    static inline bool fromAwake = true;
+    void Awake() override {
+        if (fromAwake)
+            Invoke("Called", delay);
+    }
+    void Start() override {
+        if (!fromAwake)
+            Invoke("Called", delay);
+    }
+    void Update() override {
+        calls->push_back("Update");
+        if (calls->size() == 2)
+            Invoke("Called", 0.0f);  // asked in the first Update: after the Updates of the same frame
+    }
+    void Called() { calls->push_back("Called"); }
+    static void Describe(TypeBuilder<EarlyCaller>& t) { t.Method("Called", &EarlyCaller::Called); }
+};
+
+TEST_F(RoutineTest, ACallWithNoDelayAskedBeforeTheFirstUpdateRunsBeforeTheUpdates) {
+    struct Case {
+        bool fromAwake;
+        float delay;
+    };
+    for (const Case& c : {Case{true, 0.0f}, Case{false, 0.0f}, Case{true, -1.0f}, Case{false, -0.5f}}) {
+        std::vector<std::string> calls;
+        EarlyCaller::calls = &calls;
+        EarlyCaller::delay = c.delay;
+        EarlyCaller::fromAwake = c.fromAwake;
+        Make("caller")->AddComponent<EarlyCaller>();
+        Step(0.02f, 2);
+        EXPECT_EQ(calls, (std::vector<std::string>{"Called", "Update", "Called", "Update"}))
+            << (c.fromAwake ? "Awake" : "Start") << ", delay " << c.delay;
+        Object::DestroyImmediate(FindObjectOfType<EarlyCaller>()->gameObject());
+    }
+    EarlyCaller::calls = nullptr;
+}
+
 TEST_F(RoutineTest, InvokingAnUnknownMethodLogsAndDoesNothing) {
     script->Invoke("Missing", 0.0f);
     EXPECT_TRUE(

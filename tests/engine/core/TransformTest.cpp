@@ -109,4 +109,30 @@ TEST_F(TransformTest, TheSceneEpochMovesWithPoseAndLayerChangesOnly) {
     EXPECT_NE(scene.stateEpoch(), moved);
 }
 
+TEST_F(TransformTest, AWatcherHearsOnceOfMovesThroughParentsAndLayerChangesUntilItHasSeenThem) {
+    struct Watcher : TransformWatcher {
+        std::vector<Transform*> heard;
+        void TransformChanged(Transform& t) override { heard.push_back(&t); }
+    } watcher;
+    Transform* p = Make("p")->transform();
+    Transform* c = Make("c", p->gameObject())->transform();
+    c->SetWatcher(&watcher);
+    p->SetPosition({1, 0, 0});
+    p->SetPosition({2, 0, 0});
+    c->SetLocalScale({2, 2, 2});
+    EXPECT_EQ(watcher.heard, (std::vector<Transform*>{c}));
+    c->MarkSeen();
+    c->gameObject()->SetLayer(4);
+    c->gameObject()->SetLayer(4);
+    EXPECT_EQ(watcher.heard.size(), 2u);
+    c->MarkSeen();
+    p->gameObject()->SetLayer(5);  // the parent's layer is not the child's
+    Transform* other = Make("other")->transform();
+    c->SetParent(other);
+    EXPECT_EQ(watcher.heard, (std::vector<Transform*>{c, c, c}));
+    c->SetWatcher(nullptr);
+    c->SetPosition({5, 0, 0});
+    EXPECT_EQ(watcher.heard.size(), 3u);
+}
+
 }  // namespace

@@ -143,6 +143,19 @@ Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
 
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {
     const float angle = Angle(from, to);
+    if (maxDegreesDelta < 0.0f) {
+        // Away from the target about the axis that leads from it, stopping at the opposite rotation. At the
+        // target itself no way is away.
+        if (angle == 0.0f)
+            return from;
+        Quaternion offset = from * Inverse(to);
+        if (offset.w < 0.0f)
+            offset = Scaled(offset, -1.0f);
+        float offsetAngle;
+        Vector3 axis;
+        offset.ToAngleAxis(offsetAngle, axis);
+        return Normalize(AngleAxis(Mathf::Min(angle - maxDegreesDelta, 180.0f), axis) * to);
+    }
     if (angle == 0.0f || maxDegreesDelta >= angle) {
         return to;
     }

@@ -58,7 +58,8 @@ struct Quaternion {
     // The shortest rotation that turns from into to; identity when either is zero.
     static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
     void SetFromToRotation(const Vector3& from, const Vector3& to) { *this = FromToRotation(from, to); }
-    // Turns from towards to by at most maxDegreesDelta, landing exactly on to.
+    // Turns from towards to by at most maxDegreesDelta, landing exactly on to; a negative step turns away
+    // from it, no farther than the opposite rotation.
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
     // Interpolation along the shorter arc; the clamped forms clamp t to 0..1. Results are unit length.
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);

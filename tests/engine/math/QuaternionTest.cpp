@@ -176,6 +176,24 @@ TEST(Quaternion, RotateTowardsNeverOvershoots) {
     ExpectSameRotation(target, q);
 }
 
+TEST(Quaternion, RotateTowardsWithANegativeStepTurnsAwayAndStopsAtTheOppositeRotation) {
+    const Quaternion target = Quaternion::Euler(0, 90, 0);
+    const Quaternion from = Quaternion::Euler(0, 60, 0);
+    ExpectSameRotation(Quaternion::Euler(0, 30, 0), Quaternion::RotateTowards(from, target, -30));
+    // Far past the opposite side it stops there, 180 degrees from the target on the same axis.
+    const Quaternion away = Quaternion::RotateTowards(from, target, -500);
+    EXPECT_NEAR(180.0f, Quaternion::Angle(away, target), 1e-2f);
+    ExpectSameRotation(Quaternion::Euler(0, -90, 0), away);
+    Quaternion q = Quaternion::Euler(10, 20, 30);
+    for (int i = 0; i < 40; ++i) {
+        q = Quaternion::RotateTowards(q, target, -10);
+        ASSERT_LE(Quaternion::Angle(q, target), 180.0f + 1e-2f);
+    }
+    EXPECT_NEAR(180.0f, Quaternion::Angle(q, target), 1e-2f);
+    // At the target there is no way away: it stays.
+    ExpectSameRotation(target, Quaternion::RotateTowards(target, target, -10));
+}
+
 TEST(Quaternion, AngleInverseAndEquality) {
     EXPECT_NEAR(90.0f, Quaternion::Angle(Quaternion::identity, Quaternion::Euler(0, 90, 0)), 1e-3f);
     EXPECT_NEAR(0.0f, Quaternion::Angle(Quaternion::Euler(0, 10, 0), Quaternion::Euler(0, 370, 0)), 1e-3f);

@@ -1,4 +1,4 @@
-// Ray casts, shape casts and overlap tests against one world.
+// Ray casts, shape casts and overlap tests against one world. Rays meet their colliders exactly (RayWalk.h).
 //
 // A cast does not report a collider it already overlaps at its start: a ray starting inside a collider
 // passes through it, a shape cast leaves out what its shape overlaps at the start. The all-hits shape
@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "engine/physics/internal/Convert.h"
+#include "engine/physics/internal/RayWalk.h"
 #include "engine/physics/internal/World.h"
 
 namespace engine::physics_internal {
@@ -57,61 +58,34 @@ bool World::Raycast(const Vector3& origin, const Vector3& direction, float maxDi
     float length = UsefulLength(*broadphase_, from, dir, maxDistance, 0.0f);
     if (length <= 0.0f)
         return false;
-    btVector3 to = from + dir * length;
-
-    struct Callback : btCollisionWorld::RayResultCallback {
-        const QueryFilter* filter;
-        std::vector<QueryHit>* out;
-        bool all;
-        float length;
-        QueryHit best;
-        bool found = false;
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return ObjectMayPass(static_cast<btCollisionObject*>(proxy->m_clientObject), *filter);
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-            int part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-            ColliderRec* rec = World::ColliderOf(r.m_collisionObject, nullptr, part);
-            if (!rec || !filter->Accepts(*rec))
-                return m_closestHitFraction;
-            btVector3 normal = normalInWorldSpace
-                                   ? r.m_hitNormalLocal
-                                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            QueryHit hit;
-            hit.rec = rec;
-            hit.distance = r.m_hitFraction * length;
-            hit.normal = ToEngine(normal.normalized());
-            hit.triangle = rec->kind == ColliderGeometry::Kind::Mesh ? part : -1;
-            if (all) {
-                out->push_back(hit);
-                return m_closestHitFraction;
-            }
-            if (!found || r.m_hitFraction < m_closestHitFraction) {
-                found = true;
-                best = hit;
-                m_closestHitFraction = r.m_hitFraction;
-                m_collisionObject = r.m_collisionObject;
-            }
-            return m_closestHitFraction;
-        }
-    } callback;
-    callback.filter = &filter;
-    callback.out = all;
-    callback.all = all != nullptr;
-    callback.length = length;
-    callback.m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
-    size_t before = all ? all->size() : 0;
-    world_->rayTest(from, to, callback);
+    auto pass = [&](const btCollisionObject& object) { return ObjectMayPass(&object, filter); };
+    auto accept = [&](const ColliderRec& rec) { return filter.Accepts(rec); };
+    auto hitOf = [&](const RayContact& c) {
+        QueryHit hit;
+        hit.rec = c.rec;
+        hit.distance = c.distance;
+        hit.normal = ToEngine(c.normal);
+        hit.point = origin + direction * c.distance;
+        hit.triangle = c.rec->kind == ColliderGeometry::Kind::Mesh ? c.triangle : -1;
+        return hit;
+    };
     if (all) {
-        for (size_t i = before; i < all->size(); ++i)
-            (*all)[i].point = origin + direction * (*all)[i].distance;
+        size_t before = all->size();
+        WalkRay(*broadphase_, from, dir, length, pass, accept, [&](const RayContact& c) {
+            all->push_back(hitOf(c));
+            return length;
+        });
         return all->size() > before;
     }
-    if (!callback.found)
-        return false;
-    *closest = callback.best;
-    closest->point = origin + direction * closest->distance;
-    return true;
+    bool found = false;
+    WalkRay(*broadphase_, from, dir, length, pass, accept, [&](const RayContact& c) {
+        if (!found || c.distance < closest->distance) {
+            found = true;
+            *closest = hitOf(c);
+        }
+        return closest->distance;
+    });
+    return found;
 }
 
 bool World::Cast(const btConvexShape& shape, const Vector3& origin, const Quaternion& rotation,

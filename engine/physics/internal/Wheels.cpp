@@ -1,12 +1,11 @@
 // The wheels of one world: registration, the step that runs them before the simulation, and their ray.
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/internal/Convert.h"
+#include "engine/physics/internal/RayWalk.h"
 #include "engine/physics/internal/World.h"
 
 namespace engine::physics_internal {
@@ -65,50 +64,26 @@ void World::StepWheels(float deltaTime) {
 
 bool World::WheelRay(const Vector3& origin, const Vector3& direction, float length, const BodyRec* skip,
                      uint32_t layerMask, QueryHit& hit) {
-    struct Callback : btCollisionWorld::RayResultCallback {
-        const BodyRec* skip;
-        uint32_t mask;
-        QueryHit best;
-        bool found = false;
-        bool Passes(const SimObject& record) const {
-            return (record.layerBits & mask) != 0 && !(record.trigger && record.kind != ObjectKind::Body) &&
-                   (skip == nullptr || record.owner != skip);
-        }
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            SimObject* record = World::RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-            return record && Passes(*record);
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-            int part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-            ColliderRec* rec = World::ColliderOf(r.m_collisionObject, nullptr, part);
-            if (!rec || rec->collider->isTrigger() || (mask & rec->layerBit()) == 0)
-                return m_closestHitFraction;
-            if (found && r.m_hitFraction >= m_closestHitFraction)
-                return m_closestHitFraction;
-            btVector3 normal = normalInWorldSpace
-                                   ? r.m_hitNormalLocal
-                                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    auto pass = [&](const btCollisionObject& object) {
+        const SimObject* record = World::RecordOf(&object);
+        return record && (record->layerBits & layerMask) != 0 &&
+               !(record->trigger && record->kind != ObjectKind::Body) &&
+               (skip == nullptr || record->owner != skip);
+    };
+    auto accept = [&](const ColliderRec& rec) { return !rec.trigger && (layerMask & rec.layerBit()) != 0; };
+    bool found = false;
+    WalkRay(*broadphase_, ToBt(origin), ToBt(direction), length, pass, accept, [&](const RayContact& c) {
+        if (!found || c.distance < hit.distance) {
             found = true;
-            best.rec = rec;
-            best.distance = r.m_hitFraction;
-            best.normal = ToEngine(normal.normalized());
-            m_closestHitFraction = r.m_hitFraction;
-            m_collisionObject = r.m_collisionObject;
-            return m_closestHitFraction;
+            hit.rec = c.rec;
+            hit.distance = c.distance;
+            hit.normal = ToEngine(c.normal);
         }
-    } callback;
-    callback.m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
-    callback.skip = skip;
-    callback.mask = layerMask;
-    btVector3 from = ToBt(origin);
-    btVector3 to = ToBt(origin + direction * length);
-    world_->rayTest(from, to, callback);
-    if (!callback.found)
-        return false;
-    hit = callback.best;
-    hit.distance *= length;
-    hit.point = origin + direction * hit.distance;
-    return true;
+        return hit.distance;
+    });
+    if (found)
+        hit.point = origin + direction * hit.distance;
+    return found;
 }
 
 float World::EffectiveMass(const Rigidbody& body, const Vector3& point, const Vector3& direction) const {

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -231,6 +232,62 @@ TEST_F(QueryTest, MeshCollidersAreHitOnTheirFrontFaces) {
     EXPECT_FALSE(mesh->SetMesh({{0, 0, 0}}, {0, 0, 1}));
     EXPECT_TRUE(
         log.Contains(LogType::Error, "MeshCollider on 'Mesh': vertex index 1 is out of range (0..0)."));
+}
+
+TEST_F(QueryTest, RaysMeetEveryPrimitiveExactlyWhateverItsSize) {
+    struct Case {
+        const char* name;
+        Vector3 size;  // of a ground box whose top is at y = 0
+        float height;  // where the ray starts above the top
+    };
+    // A street-sized and a kilometres-wide ground, and rays from far and near.
+    for (const Case& c : {Case{"400 m", {400, 1, 400}, 1.0f}, Case{"4 km", {4000, 1, 4000}, 1.0f},
+                          Case{"4 km, from high", {4000, 20, 4000}, 150.0f}}) {
+        SCOPED_TRACE(c.name);
+        GameObject* ground = Box("Big", {0, -c.size.y * 0.5f, 0}, c.size);
+        for (const Vector3& at : {Vector3(0, 0, 0), Vector3(190, 0, -170), Vector3(-123.4f, 0, 56.7f)}) {
+            RaycastHit hit;
+            ASSERT_TRUE(
+                Physics::Raycast(at + Vector3(0, c.height, 0), Vector3::down, hit, c.height + 1.0f, 1 << 0));
+            EXPECT_NEAR(hit.distance(), c.height, 1e-4f);
+            EXPECT_NEAR(hit.point().y, 0.0f, 1e-4f);
+            ExpectNear(hit.normal(), Vector3::up, 1e-5f);
+        }
+        Object::DestroyImmediate(ground);
+    }
+    // Spheres and capsules, turned and scaled, from the side and from above.
+    GameObject* ball = Sphere("Ball", {0, 30, 0}, 2.0f);
+    GameObject* pill = GameObject::Create("Pill");
+    pill->transform()->SetPositionAndRotation({20, 30, 0}, Quaternion::Euler(0, 0, 90));
+    auto* capsule = pill->AddComponent<CapsuleCollider>();
+    capsule->SetRadius(0.5f);
+    capsule->SetHeight(4.0f);  // end to end, lying along x after the turn: from x = 18 to 22
+    struct RayCase {
+        Vector3 origin, direction;
+        const Collider* expected;
+        float distance;
+        Vector3 normal;
+    };
+    const float diagonal = std::sqrt(0.5f);
+    const RayCase rays[] = {
+        {{-10, 30, 0}, {1, 0, 0}, ball->GetComponent<Collider>(), 8.0f, {-1, 0, 0}},
+        {{0, 40, 0}, {0, -1, 0}, ball->GetComponent<Collider>(), 8.0f, {0, 1, 0}},
+        {{10, 30, 0}, {1, 0, 0}, capsule, 8.0f, {-1, 0, 0}},   // the end cap
+        {{21, 40, 0}, {0, -1, 0}, capsule, 9.5f, {0, 1, 0}},   // the side
+        {{21, 30, -5}, {0, 0, 1}, capsule, 4.5f, {0, 0, -1}},  // the side, across
+        {{5, 35, 0},
+         {-diagonal, -diagonal, 0},
+         ball->GetComponent<Collider>(),
+         5 * std::sqrt(2.0f) - 2.0f,
+         {diagonal, diagonal, 0}},
+    };
+    for (const RayCase& r : rays) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(r.origin, r.direction, hit, 50.0f, 1 << 0));
+        EXPECT_EQ(hit.collider(), r.expected);
+        EXPECT_NEAR(hit.distance(), r.distance, 1e-4f);
+        ExpectNear(hit.normal(), r.normal, 1e-4f);
+    }
 }
 
 TEST_F(QueryTest, ClosestPointAndBoundsFollowTheShape) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "tests/engine/physics/PhysicsFixture.h"
@@ -74,6 +75,27 @@ TEST_F(WheelTest, AParkedCarFallsAsleepOnItsWheelsAndWakesWhenAWheelDrives) {
     Seconds(0.5f);
     EXPECT_FALSE(body->IsSleeping());
     EXPECT_GT(ForwardSpeed(), 0.3f);
+}
+
+TEST_F(WheelTest, ACarStoppedOnAStreetSizedGroundComesToRestAndSleeps) {
+    // The city's ground: the wheels' rays must meet it exactly, or the suspension jitters on the error.
+    Box("City ground", {0, -0.5f, 0}, {400, 1, 400});
+    MakeCar({120, kRestHeight, -80});
+    Motor(600);
+    Seconds(2);
+    ASSERT_GT(ForwardSpeed(), 2.0f);
+    Motor(0);
+    Brake(3000);
+    Seconds(5);
+    float fastest = 0.0f;
+    for (int i = 0; i < 150; ++i) {
+        Steps(1);
+        fastest = std::max(fastest, body->velocity().magnitude());
+    }
+    EXPECT_LT(fastest, 1e-3f);
+    EXPECT_NEAR(car->transform()->position().y, kRestHeight, 1e-3f);
+    Seconds(3);
+    EXPECT_TRUE(body->IsSleeping());
 }
 
 TEST_F(WheelTest, TriggersAndTheCarsOwnCollidersDoNotHoldTheWheelsUp) {

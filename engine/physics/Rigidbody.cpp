@@ -288,6 +288,7 @@ bool Rigidbody::IsSleeping() const {
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (!rec_ || isKinematic_)
         return;
+    rec_->world->SyncForForces(*rec_);
     btRigidBody& body = *rec_->body;
     btVector3 f = ToBt(force);
     switch (mode) {
@@ -315,6 +316,7 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (!rec_ || isKinematic_)
         return;
+    rec_->world->SyncForForces(*rec_);
     btRigidBody& body = *rec_->body;
     btVector3 t = ToBt(torque);
     switch (mode) {
@@ -342,6 +344,7 @@ void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
     if (!rec_ || isKinematic_)
         return;
+    rec_->world->SyncForForces(*rec_);
     btRigidBody& body = *rec_->body;
     btVector3 f = ToBt(force);
     btVector3 rel = ToBt(position) - body.getCenterOfMassPosition();

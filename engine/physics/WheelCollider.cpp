@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Field.h"
 #include "engine/math/Mathf.h"
@@ -90,10 +91,22 @@ void WheelCollider::OnDisable() {
 }
 
 Rigidbody* WheelCollider::attachedRigidbody() const {
-    for (const Transform* t = transform(); t; t = t->parent())
-        if (Rigidbody* body = t->gameObject()->GetComponent<Rigidbody>())
-            return body;
-    return nullptr;
+    // The walk up is done again only when some object of the scene got another parent or gained or lost a
+    // component.
+    const Scene* scene = gameObject() ? gameObject()->scene() : nullptr;
+    if (scene && bodyKnown_ && bodyComponentEpoch_ == scene->componentEpoch() &&
+        bodyHierarchyEpoch_ == scene->hierarchyEpoch())
+        return body_.get();
+    Rigidbody* found = nullptr;
+    for (const Transform* t = transform(); t && !found; t = t->parent())
+        found = t->gameObject()->GetComponent<Rigidbody>();
+    body_ = found;
+    bodyKnown_ = scene != nullptr;
+    if (scene) {
+        bodyComponentEpoch_ = scene->componentEpoch();
+        bodyHierarchyEpoch_ = scene->hierarchyEpoch();
+    }
+    return found;
 }
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {

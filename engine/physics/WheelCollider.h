@@ -121,6 +121,11 @@ private:
     float spinAngle_ = 0.0f;        // degrees
     float rpm_ = 0.0f;
     float sprungMass_ = 0.0f;
+    // attachedRigidbody's answer and the scene's component and hierarchy epochs it was found at.
+    mutable Ref<Rigidbody> body_;
+    mutable bool bodyKnown_ = false;
+    mutable unsigned long long bodyComponentEpoch_ = 0;
+    mutable unsigned long long bodyHierarchyEpoch_ = 0;
 };
 
 }  // namespace engine

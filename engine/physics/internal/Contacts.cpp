@@ -25,7 +25,7 @@ bool HasScripts(const GameObject* object) {
     if (!object)
         return false;
     for (const auto& c : object->components())
-        if (c->IsAlive() && dynamic_cast<MonoBehaviour*>(c.get()))
+        if (c->IsAlive() && ComponentAs<MonoBehaviour>(c.get()))
             return true;
     return false;
 }
@@ -46,7 +46,7 @@ bool Listens(ColliderRec::ListenCache& cache, const GameObject* object, unsigned
 
 void CollectScripts(GameObject* object, std::vector<Ref<MonoBehaviour>>& out) {
     for (const auto& c : object->components())
-        if (auto* script = dynamic_cast<MonoBehaviour*>(c.get()); script && script->IsAlive())
+        if (auto* script = ComponentAs<MonoBehaviour>(c.get()); script && script->IsAlive())
             out.emplace_back(script);
 }
 
@@ -160,6 +160,8 @@ void ContactTracker::Collect(World& world) {
             ++c;
         }
     }
+    // Within a step every trigger callback comes before any collision callback.
+    std::stable_partition(events_.begin(), events_.end(), [](const Event& e) { return e.trigger; });
     previous_.assign(current_.begin(), current_.end());
     for (Pair& pair : previous_) {
         pair.recA = pair.recB = nullptr;

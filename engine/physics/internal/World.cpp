@@ -86,6 +86,14 @@ void DynamicsWorld::integrateTransforms(btScalar timeStep) {
     btDiscreteDynamicsWorld::integrateTransforms(timeStep);
 }
 
+void DynamicsWorld::updateAabbs() {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isActive() && !body->isStaticOrKinematicObject())
+            updateSingleAabb(body);
+    }
+}
+
 // ---- Set-up ----------------------------------------------------------------------------------------------
 
 World::World(Scene& scene) : scene_(scene), settings_(PhysicsSettings::Of(scene.runtime())) {
@@ -146,6 +154,10 @@ World::~World() {
         if (moved(*body->rb))
             movedBodies.emplace_back(body->rb);
     }
+    for (auto& [transform, entry] : watched_)
+        if (transform->watcher() == this)
+            const_cast<Transform*>(transform)->SetWatcher(nullptr);
+    watched_.clear();
     for (ColliderRec* rec : colliders_)
         colliderPool_.Release(rec);
     for (BodyRec* body : bodies_)
@@ -333,6 +345,7 @@ void World::AddCollider(Collider& collider) {
     colliders_.push_back(rec);
     bySerial_[rec->serial] = rec;
     collider.rec_ = rec;
+    Watch(*rec);
     Attach(*rec);
 }
 
@@ -341,6 +354,7 @@ void World::RemoveCollider(Collider& collider) {
     if (!rec)
         return;
     Detach(*rec);
+    Unwatch(*rec);
     bySerial_.erase(rec->serial);
     EraseValue(dirtyColliders_, rec);
     EraseValue(fresh_, rec);
@@ -497,6 +511,7 @@ void World::AddBody(Rigidbody& rb) {
     BodyRec* raw = rec;
     bodies_.push_back(rec);
     rb.rec_ = raw;
+    Watch(*raw);
     raw->poseVersion = raw->transform->poseVersion();
     // Claim the colliders below whose nearest body this is now.
     for (Collider* collider : rb.GetComponentsInChildren<Collider>()) {
@@ -536,6 +551,7 @@ void World::RemoveBody(Rigidbody& rb) {
     }
     EraseValue(dirtyBodies_, rec);
     EraseValue(written_, rec);
+    Unwatch(*rec);
     // The body's compound still names child shapes of colliders that are now elsewhere; it goes with it.
     SwapRemove(bodies_, rec);
     bodyPool_.Release(rec);
@@ -743,17 +759,17 @@ void World::TeleportBody(BodyRec& body) {
 
 void World::SyncForQuery() {
     // Most queries find nothing changed since the last one.
-    if (syncedEpoch_ == scene_.stateEpoch() && dirtyColliders_.empty() && dirtyBodies_.empty() &&
-        !jointsDirty_ && fresh_.empty())
+    if (changed_.empty() && dirtyColliders_.empty() && dirtyBodies_.empty() && !jointsDirty_ &&
+        fresh_.empty())
         return;
     Sync();
 }
 
 void World::Sync() {
     FlushDirtyColliders();
-    // Poses and layers are compared only when something in the scene changed since the last look.
-    if (syncedEpoch_ != scene_.stateEpoch())
-        ScanPoses();
+    // Poses and layers are looked at only where a watched transform reported a change.
+    if (!changed_.empty())
+        ApplyChanges();
     FlushDirtyColliders();
     for (BodyRec* body : std::vector<BodyRec*>(dirtyBodies_))
         if (body->shapeDirty)
@@ -798,58 +814,120 @@ void World::FlushDirtyColliders() {
     }
 }
 
-void World::ScanPoses() {
-    for (auto& body : bodies_) {
-        unsigned long long version = body->transform->poseVersion();
-        if (version == body->poseVersion)
+void World::ApplyChanges() {
+    std::vector<Transform*> changed;
+    changed.swap(changed_);
+    for (Transform* t : changed) {
+        // Looked up by address first: a transform no longer watched may be gone.
+        auto it = watched_.find(t);
+        if (it == watched_.end())
             continue;
-        body->poseVersion = version;
-        if (body->inWorld && !body->shapeDirty)
-            TeleportBody(*body);
+        t->MarkSeen();
+        // Nothing registers or leaves during a sync (no callbacks run), so the entry stays as it is.
+        if (BodyRec* body = it->second.body)
+            ApplyBodyChange(*body);
+        for (ColliderRec* rec : it->second.colliders)
+            ApplyColliderChange(*rec);
     }
-    for (auto& holder : colliders_) {
-        ColliderRec& rec = *holder;
-        int layer = rec.collider->gameObject()->layer();
-        if (layer != rec.layer) {
-            rec.layer = layer;
-            if (rec.own) {
-                Refresh(*rec.own);
-            } else if (rec.body) {
-                MarkDirty(*rec.body);
-            }
-        }
-        unsigned long long version = rec.transform->poseVersion();
-        if (version == rec.poseVersion)
-            continue;
-        rec.poseVersion = version;
-        if (!rec.own && !rec.body)
-            continue;
-        // Moved under another body (or out from under one): it joins its new owner.
-        if (FindOwnerBody(*rec.collider) != rec.body) {
-            Detach(rec);
-            Attach(rec);
-            continue;
-        }
-        btTransform before = rec.frame;
-        Vector3 scaleBefore = rec.scale;
-        UpdateFrame(rec);
-        if (!SameScale(scaleBefore, rec.scale)) {
-            MarkDirty(rec);
-            continue;
-        }
-        if (SameFrame(before, rec.frame))
-            continue;
-        if (rec.IsChild()) {
+}
+
+void World::ApplyBodyChange(BodyRec& body) {
+    unsigned long long version = body.transform->poseVersion();
+    if (version == body.poseVersion)
+        return;
+    body.poseVersion = version;
+    if (body.inWorld && !body.shapeDirty)
+        TeleportBody(body);
+}
+
+void World::ApplyColliderChange(ColliderRec& rec) {
+    int layer = rec.collider->gameObject()->layer();
+    if (layer != rec.layer) {
+        rec.layer = layer;
+        if (rec.own) {
+            Refresh(*rec.own);
+        } else if (rec.body) {
             MarkDirty(*rec.body);
-        } else if (rec.own->kind == ObjectKind::Static) {
-            WakeAround(rec.own->object);
-            PlaceOwn(rec);
-            WakeAround(rec.own->object);
-        } else {
-            PlaceOwn(rec);
         }
     }
-    syncedEpoch_ = scene_.stateEpoch();
+    unsigned long long version = rec.transform->poseVersion();
+    if (version == rec.poseVersion)
+        return;
+    rec.poseVersion = version;
+    if (!rec.own && !rec.body)
+        return;
+    // Moved under another body (or out from under one): it joins its new owner.
+    if (FindOwnerBody(*rec.collider) != rec.body) {
+        Detach(rec);
+        Attach(rec);
+        return;
+    }
+    btTransform before = rec.frame;
+    Vector3 scaleBefore = rec.scale;
+    UpdateFrame(rec);
+    if (!SameScale(scaleBefore, rec.scale)) {
+        MarkDirty(rec);
+        return;
+    }
+    if (SameFrame(before, rec.frame))
+        return;
+    if (rec.IsChild()) {
+        MarkDirty(*rec.body);
+    } else if (rec.own->kind == ObjectKind::Static) {
+        WakeAround(rec.own->object);
+        PlaceOwn(rec);
+        WakeAround(rec.own->object);
+    } else {
+        PlaceOwn(rec);
+    }
+}
+
+void World::Watch(BodyRec& body) {
+    Watched& entry = watched_[body.transform];
+    if (entry.body == nullptr && entry.colliders.empty())
+        body.transform->SetWatcher(this);
+    entry.body = &body;
+}
+
+void World::Watch(ColliderRec& rec) {
+    Watched& entry = watched_[rec.transform];
+    if (entry.body == nullptr && entry.colliders.empty())
+        const_cast<Transform*>(rec.transform)->SetWatcher(this);
+    entry.colliders.push_back(&rec);
+}
+
+void World::Unwatch(const BodyRec& body) {
+    auto it = watched_.find(body.transform);
+    if (it == watched_.end())
+        return;
+    it->second.body = nullptr;
+    if (it->second.colliders.empty()) {
+        if (body.transform->watcher() == this)
+            body.transform->SetWatcher(nullptr);
+        watched_.erase(it);
+    }
+}
+
+void World::Unwatch(const ColliderRec& rec) {
+    auto it = watched_.find(rec.transform);
+    if (it == watched_.end())
+        return;
+    auto& list = it->second.colliders;
+    list.erase(std::remove(list.begin(), list.end(), &rec), list.end());
+    if (list.empty() && it->second.body == nullptr) {
+        auto* t = const_cast<Transform*>(rec.transform);
+        if (t->watcher() == this)
+            t->SetWatcher(nullptr);
+        watched_.erase(it);
+    }
+}
+
+// What the step itself wrote back (the moved bodies and what rides on them) is already mirrored.
+void World::ForgetOwnChanges() {
+    for (Transform* t : changed_)
+        if (watched_.count(t))
+            t->MarkSeen();
+    changed_.clear();
 }
 
 // ---- The step --------------------------------------------------------------------------------------------
@@ -975,7 +1053,7 @@ void World::WriteBack() {
             }
         }
     }
-    syncedEpoch_ = scene_.stateEpoch();
+    ForgetOwnChanges();
 }
 
 void World::UpdateKinematicSleep() {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/physics/internal/Contacts.h"
 #include "engine/physics/internal/Pool.h"
 #include "engine/physics/internal/Records.h"
@@ -29,6 +30,10 @@ namespace engine::physics_internal {
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    // Only simulated bodies move during a step: statics, triggers and followers keep the boxes they were
+    // given when placed, kinematic bodies the ones set when moved.
+    void updateAabbs() override;
 
 protected:
     void integrateTransforms(btScalar timeStep) override;
@@ -56,7 +61,7 @@ struct QueryFilter {
     }
 };
 
-class World {
+class World : public TransformWatcher {
 public:
     explicit World(Scene& scene);
     ~World();
@@ -94,6 +99,12 @@ public:
     void DispatchContacts();
     // Brings the world up to date before a query: pending changes and transforms moved by code.
     void SyncForQuery();
+    // Before a force on the body: a body whose settings wait for the next step is brought up to date, so
+    // that its mass, mass centre, inertia and constraints set in this frame already count.
+    void SyncForForces(BodyRec& body) {
+        if (body.shapeDirty)
+            Sync();
+    }
 
     // Queries (in Queries.cpp), along a unit direction. With `all` every hit is added to it; otherwise the
     // nearest goes to `closest`.
@@ -142,12 +153,24 @@ public:
     // Whether two collision objects may form a pair (the broadphase filter).
     bool ShouldPair(const SimObject& a, const SimObject& b) const;
 
+    // A watched transform moved or its object changed layer: it is looked at in the next sync.
+    void TransformChanged(Transform& transform) override { changed_.push_back(&transform); }
+
 private:
     friend class ContactTracker;
 
     void Sync();
     void FlushDirtyColliders();
-    void ScanPoses();
+    // What the transforms reported since the last sync: moves teleport, reparenting changes owners, layer
+    // changes refresh pairs.
+    void ApplyChanges();
+    void ApplyBodyChange(BodyRec& body);
+    void ApplyColliderChange(ColliderRec& rec);
+    void Watch(BodyRec& body);
+    void Watch(ColliderRec& rec);
+    void Unwatch(const BodyRec& body);
+    void Unwatch(const ColliderRec& rec);
+    void ForgetOwnChanges();
     void Attach(ColliderRec& rec);
     void Detach(ColliderRec& rec);
     void BuildShape(ColliderRec& rec);
@@ -200,7 +223,14 @@ private:
     // Shapes of colliders taken out of compounds, kept until the compounds are rebuilt.
     std::vector<ShapePtr> retiredShapes_;
     uint64_t nextSerial_ = 0;
-    unsigned long long syncedEpoch_ = ~0ull;
+    // The transforms this world mirrors, with what sits on each.
+    struct Watched {
+        BodyRec* body = nullptr;
+        std::vector<ColliderRec*> colliders;
+    };
+    std::unordered_map<const Transform*, Watched> watched_;
+    // Transforms reported since the last sync; possibly no longer watched (only looked up, never read, then).
+    std::vector<Transform*> changed_;
     bool jointsDirty_ = false;
     Vector3 appliedGravity_{0.0f, 0.0f, 0.0f};
     bool gravityApplied_ = false;

@@ -56,6 +56,33 @@ TEST_F(BodyTest, EachForceModeChangesTheVelocityByItsAmount) {
     }
 }
 
+TEST_F(BodyTest, SettingsMadeBeforeTheFirstStepCountForForcesInTheSameFrame) {
+    struct Case {
+        const char* name;
+        ForceMode mode;
+        bool freezeX;
+        Vector3 expected;  // velocity after the push of (4, 0, 4) on a new 4 kg body
+    };
+    const Case cases[] = {
+        {"impulse", ForceMode::Impulse, false, {1, 0, 1}},
+        {"velocity change", ForceMode::VelocityChange, false, {4, 0, 4}},
+        {"impulse, x frozen", ForceMode::Impulse, true, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* o = Sphere("New", {0, 10, 0});
+        Rigidbody* rb = o->AddComponent<Rigidbody>();
+        rb->SetUseGravity(false);
+        rb->SetMass(4.0f);
+        if (c.freezeX)
+            rb->SetConstraints(RigidbodyConstraints::FreezePositionX);
+        rb->AddForce({4, 0, 4}, c.mode);
+        Steps(1);
+        ExpectNear(rb->velocity(), c.expected, 1e-4f);
+        Object::DestroyImmediate(o);
+    }
+}
+
 TEST_F(BodyTest, RelativeForcesTurnWithTheBodyAndForceAtAPositionSpinsIt) {
     Rigidbody* rb = FreeBody();
     rb->transform()->SetRotation(Quaternion::Euler(0, 90, 0));

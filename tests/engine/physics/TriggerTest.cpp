@@ -79,6 +79,26 @@ TEST_F(TriggerTest, TriggersOnBodiesDetectStaticKinematicAndMovingColliders) {
     EXPECT_EQ(log->Count("trigger-exit Parked"), 1);
 }
 
+TEST_F(TriggerTest, WithinAStepTriggerCallbacksComeBeforeCollisionCallbacksWhateverWasMadeFirst) {
+    for (bool zoneFirst : {false, true}) {
+        SCOPED_TRACE(zoneFirst ? "zone made first" : "ground made first");
+        GameObject* zone = zoneFirst ? Zone("Zone", {0, 0, 0}) : nullptr;
+        GameObject* ground = Ground();
+        if (!zoneFirst)
+            zone = Zone("Zone", {0, 0, 0});
+        GameObject* ball = Sphere("Ball", {0, 0.5f, 0});
+        Body(ball);
+        auto* log = ball->AddComponent<ContactLog>();
+        Steps(1);
+        EXPECT_EQ(log->events, (std::vector<std::string>{"trigger-enter Zone", "enter Ground"}));
+        log->Clear();
+        Steps(1);
+        EXPECT_EQ(log->events, (std::vector<std::string>{"trigger-stay Zone", "stay Ground"}));
+        for (GameObject* o : {zone, ground, ball})
+            Object::DestroyImmediate(o);
+    }
+}
+
 TEST_F(TriggerTest, TwoCollidersWithoutABodyRaiseNothing) {
     GameObject* zone = Zone("Zone", {0, 0, 0});
     auto* log = zone->AddComponent<ContactLog>();

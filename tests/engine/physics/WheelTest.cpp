@@ -98,6 +98,21 @@ TEST_F(WheelTest, ACarStoppedOnAStreetSizedGroundComesToRestAndSleeps) {
     EXPECT_TRUE(body->IsSleeping());
 }
 
+TEST_F(WheelTest, AWheelFollowsItsBodyWhenItMovesToAnotherOrGetsOneOfItsOwn) {
+    MakeCar();
+    EXPECT_EQ(wheels[0]->attachedRigidbody(), body);
+    GameObject* trailer = Box("Trailer", {0, 3, 0});
+    Rigidbody* trailerBody = Body(trailer, 200);
+    wheels[0]->transform()->SetParent(trailer->transform());
+    EXPECT_EQ(wheels[0]->attachedRigidbody(), trailerBody);
+    Rigidbody* own = wheels[0]->gameObject()->AddComponent<Rigidbody>();
+    EXPECT_EQ(wheels[0]->attachedRigidbody(), own);
+    Object::DestroyImmediate(own);
+    EXPECT_EQ(wheels[0]->attachedRigidbody(), trailerBody);
+    Object::DestroyImmediate(trailerBody);
+    EXPECT_EQ(wheels[0]->attachedRigidbody(), nullptr);
+}
+
 TEST_F(WheelTest, TriggersAndTheCarsOwnCollidersDoNotHoldTheWheelsUp) {
     Ground();
     GameObject* zone = Box("Zone", {0, 0.2f, 0}, {10, 0.4f, 10});

@@ -1,6 +1,7 @@
 #include "engine/nav/NavMeshAgent.h"
 
 #include <recastnavigation/DetourCommon.h>
+#include <recastnavigation/DetourNode.h>
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,7 @@ void nav_internal::AgentState::Clear() {
     corridor.reset(0, origin);
     worldSerial = worldVersion = 0;
     onMesh = pathPending = hasPath = arrived = stopped = false;
+    requestedIn = nullptr;
     status = NavMeshPathStatus::PathInvalid;
     remaining = 0.0f;
     velocity = desiredVelocity = facing = Vector3::zero;
@@ -157,9 +159,34 @@ bool NavMeshAgent::Place(NavMeshWorld& world, const Vector3& position) const {
     ToFloat3(nearest, p);
     s.corridor.reset(ref, p);
     // A path that was under way is planned again from the new place.
-    s.pathPending = wanted;
+    if (wanted)
+        RequestPath();
     WriteTransform();
     return true;
+}
+
+void NavMeshAgent::RequestPath() const {
+    AgentState& s = *state_;
+    if (s.pathPending && s.requestedIn == system_)
+        return;
+    s.pathPending = true;
+    s.requestedIn = system_;
+    if (system_)
+        system_->QueuePath(const_cast<NavMeshAgent*>(this), s.pathRequest);
+}
+
+void NavMeshAgent::QueuePendingPath() {
+    if (state_->pathPending)
+        RequestPath();
+}
+
+int NavMeshAgent::PlanPath(NavMeshWorld& world) {
+    if (!Prepare(world) || !state_->pathPending)
+        return 0;
+    ComputePath(world);
+    // The search's nodes, and a little for finding the end polygon.
+    const dtNodePool* nodes = world.query().getNodePool();
+    return (nodes ? nodes->getNodeCount() : 0) + 16;
 }
 
 void NavMeshAgent::WriteTransform() const {
@@ -221,26 +248,33 @@ bool NavMeshAgent::RequireOnMesh(const char* what) const {
 
 // ---- Ticking ---------------------------------------------------------------------------------------------
 
-void NavMeshAgent::Tick(NavMeshWorld* world, float dt) {
+bool NavMeshAgent::Prepare(NavMeshWorld& world) {
     AgentState& s = *state_;
+    if (world.serial() != s.worldSerial)
+        Place(world, BodyPosition());
+    FollowTransform(world);
+    if (!s.onMesh)
+        return false;
+    RefreshFilter();
+    if (world.version() != s.worldVersion) {
+        s.worldVersion = world.version();
+        ValidateCorridor(world);
+        if (!s.onMesh)
+            return false;
+    }
+    return true;
+}
+
+void NavMeshAgent::Tick(NavMeshWorld* world, float dt) {
     if (!world) {
         Sync();
         return;
     }
-    if (world->serial() != s.worldSerial)
-        Place(*world, BodyPosition());
-    FollowTransform(*world);
-    if (!s.onMesh)
+    if (!Prepare(*world))
         return;
-    RefreshFilter();
-    if (world->version() != s.worldVersion) {
-        s.worldVersion = world->version();
-        ValidateCorridor(*world);
-        if (!s.onMesh)
-            return;
-    }
-    if (s.pathPending)
-        ComputePath(*world);
+    // A request that came up just now (placed anew) is planned at once when nothing older waits.
+    if (state_->pathPending && system_ && system_->MayPlanNow())
+        system_->Spend(PlanPath(*world));
     Steer(*world, dt);
 }
 
@@ -258,7 +292,7 @@ void NavMeshAgent::ValidateCorridor(NavMeshWorld& world) {
     dtVcopy(pos, s.corridor.getPos());
     s.corridor.trimInvalidPath(s.corridor.getFirstPoly(), pos, &query, &s.filter);
     if (autoRepath) {
-        s.pathPending = true;
+        RequestPath();
     } else {
         s.status = NavMeshPathStatus::PathPartial;
     }
@@ -408,7 +442,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     if (s.hasPath && !s.pathPending && (target - s.destination).sqrMagnitude() < 1e-8f)
         return true;
     s.destination = target;
-    s.pathPending = true;
+    RequestPath();
     return true;
 }
 

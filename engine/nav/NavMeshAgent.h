@@ -1,5 +1,7 @@
 // NavMeshAgent: moves its object along paths on the navigation mesh. Agents tick in the physics step at the
-// fixed rate: a requested path is computed at the next tick (pathPending until then), then the agent steers
+// fixed rate: a requested path is planned at the start of a later tick, the next one unless many agents
+// ask at once (each tick plans within a budget, in the order asked; pathPending until then), then the agent
+// steers
 // at the next path corner, accelerates toward its desired velocity, brakes before the end when autoBraking,
 // and moves along the mesh surface. With updatePosition off the simulated position (nextPosition) advances
 // and the owner moves the body and writes its position back through SetNextPosition.
@@ -42,8 +44,8 @@ public:
     float baseOffset = 0.0f;  // height of the object's pivot above the mesh
     int areaMask = NavMesh::AllAreas;
 
-    // Requests a path to the point (computed at the next tick). False, with a logged error, when the agent
-    // is not on the mesh.
+    // Requests a path to the point (planned at a later tick, see above). False, with a logged error, when
+    // the agent is not on the mesh.
     bool SetDestination(const Vector3& target);
     Vector3 destination() const;
     // Follows a path computed before (NavMesh::CalculatePath or CalculatePath below) at once.
@@ -88,6 +90,15 @@ private:
     friend class NavMesh;
 
     void Tick(nav_internal::NavMeshWorld* world, float dt);
+    // Brings the agent up to date with the mesh and its transform before it plans or steers; whether it is
+    // on the mesh.
+    bool Prepare(nav_internal::NavMeshWorld& world);
+    // Marks a path as wanted and queues the request in the agent's system (once until it is planned).
+    void RequestPath() const;
+    // Queues a pending path in a system the agent joined.
+    void QueuePendingPath();
+    // Plans the pending path now; the polygons the search looked at, for the tick's budget.
+    int PlanPath(nav_internal::NavMeshWorld& world);
     // The current mesh, with the agent placed on it (again) when it changed; nothing without a mesh.
     nav_internal::NavMeshWorld* Sync() const;
     bool Place(nav_internal::NavMeshWorld& world, const Vector3& position) const;

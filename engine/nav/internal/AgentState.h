@@ -21,7 +21,10 @@ struct AgentState {
     bool onMesh = false;
 
     Vector3 destination = Vector3::zero;
+    // A path asked for and not planned yet; the request's number in its system's queue.
     bool pathPending = false;
+    unsigned long long pathRequest = 0;
+    const void* requestedIn = nullptr;
     bool hasPath = false;
     bool arrived = false;
     NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;

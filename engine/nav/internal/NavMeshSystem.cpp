@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/internal/AgentState.h"
 
 namespace engine::nav_internal {
 
@@ -74,6 +75,31 @@ void NavMeshSystem::Add(NavMeshAgent* agent) {
     agent->system_ = this;
     agent->systemIndex_ = agents_.size();
     agents_.push_back(agent);
+    // A path asked for in another scene's system is planned here.
+    agent->QueuePendingPath();
+}
+
+void NavMeshSystem::QueuePath(NavMeshAgent* agent, unsigned long long& request) {
+    request = ++lastRequest_;
+    pathQueue_.push_back({agent, request});
+}
+
+void NavMeshSystem::PlanPaths(NavMeshWorld* world) {
+    spent_ = 0;
+    queueDrained_ = false;
+    if (!world)
+        return;
+    while (!pathQueue_.empty() && spent_ < kPathNodesPerTick) {
+        PathRequest request = std::move(pathQueue_.front());
+        pathQueue_.pop_front();
+        NavMeshAgent* agent = request.agent.get();
+        // A request is stale when the agent left, was planned or cancelled since, or asked again.
+        if (!agent || agent->system_ != this || !agent->state_->pathPending ||
+            agent->state_->pathRequest != request.number)
+            continue;
+        spent_ += agent->PlanPath(*world);
+    }
+    queueDrained_ = pathQueue_.empty();
 }
 
 void NavMeshSystem::Remove(NavMeshAgent* agent) {
@@ -121,6 +147,7 @@ void NavMeshSystem::Simulate(float fixedDeltaTime) {
     }
     if (world)
         world->Update();
+    PlanPaths(world);
     for (size_t i = 0; i < agents_.size();) {
         NavMeshAgent* a = agents_[i];
         if (Scene* s = a->gameObject()->scene(); s != scene()) {

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/nav/internal/DetourSupport.h"
 #include "engine/nav/internal/NavMeshWorld.h"
@@ -35,6 +37,10 @@ struct NavMeshProject {
 class NavMeshSystem : public SceneSystem {
 public:
     static constexpr int kOrder = -100;
+    // Paths are planned at the start of each tick in the order they were asked for, until the tick's
+    // budget of searched polygons is spent (a path begun is finished); the agents left wait with a pending
+    // path for the next tick. The count of nodes is the same in every run, so runs stay the same.
+    static constexpr int kPathNodesPerTick = 4096;
 
     ~NavMeshSystem() override;
     int Order() const override { return kOrder; }
@@ -57,8 +63,25 @@ public:
     void Add(NavMeshObstacle* obstacle);
     void Remove(NavMeshObstacle* obstacle);
     const std::vector<NavMeshAgent*>& agents() const { return agents_; }
+    // Puts the agent's path request at the end of the queue; its number goes to the agent's state.
+    void QueuePath(NavMeshAgent* agent, unsigned long long& request);
+    // Whether a request made during this tick's agent pass (an agent placed anew) may be planned at once:
+    // every earlier one is planned and budget is left. The planner tells what it spent.
+    bool MayPlanNow() const { return queueDrained_ && spent_ < kPathNodesPerTick; }
+    void Spend(int nodes) { spent_ += nodes; }
 
 private:
+    void PlanPaths(NavMeshWorld* world);
+
+    struct PathRequest {
+        Ref<NavMeshAgent> agent;
+        unsigned long long number = 0;
+    };
+    std::deque<PathRequest> pathQueue_;
+    unsigned long long lastRequest_ = 0;
+    // This tick's planning: the nodes spent and whether the queue ran empty.
+    int spent_ = 0;
+    bool queueDrained_ = false;
     std::shared_ptr<NavMeshWorld> world_;
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;

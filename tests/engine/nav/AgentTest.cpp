@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/nav/NavMeshAgent.h"
 #include "tests/engine/nav/NavTest.h"
 
@@ -213,6 +215,40 @@ TEST_F(AgentTest, AnOwnerMovingTheBodyByTheDesiredVelocityArrives) {
     }
     ASSERT_TRUE(driver->arrived);
     EXPECT_LT(Vector3::Distance(agent->transform()->position(), {15, 0, 5}), 0.7f);
+}
+
+TEST_F(AgentTest, ManyRequestsAtOnceArePlannedOverSeveralTicksInTheOrderAsked) {
+    // A floor with walls to weave through, so that each path searches many polygons.
+    std::vector<NavMeshBuildSource> sources{Floor(0, 120, 0, 60)};
+    for (int i = 1; i < 12; ++i)
+        sources.push_back(Box({i * 10.0f, 1.5f, i % 2 ? 22.0f : 38.0f}, {1, 3, 44}, 1));
+    Bake(sources);
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 150; ++i)
+        agents.push_back(MakeAgent({2.0f, 0, 2.0f + 0.35f * i}));
+    Step(0.02f);
+    for (NavMeshAgent* agent : agents)
+        ASSERT_TRUE(agent->SetDestination({117, 0, 58}));
+    Step(0.02f);
+    int planned = 0;
+    while (planned < static_cast<int>(agents.size()) && agents[static_cast<size_t>(planned)]->hasPath())
+        ++planned;
+    // Some are planned at the next tick, in the order asked; the others wait with a pending path.
+    EXPECT_GT(planned, 0);
+    EXPECT_LT(planned, static_cast<int>(agents.size()));
+    for (size_t i = static_cast<size_t>(planned); i < agents.size(); ++i) {
+        EXPECT_TRUE(agents[i]->pathPending()) << i;
+        EXPECT_FALSE(agents[i]->hasPath()) << i;
+        EXPECT_EQ(agents[i]->remainingDistance(), std::numeric_limits<float>::infinity());
+    }
+    int ticks = 1;
+    for (; ticks < 200 && agents.back()->pathPending(); ++ticks)
+        Step(0.02f);
+    EXPECT_GT(ticks, 2);
+    for (NavMeshAgent* agent : agents) {
+        EXPECT_FALSE(agent->pathPending());
+        EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+    }
 }
 
 TEST_F(AgentTest, CodeMovingTheObjectMovesTheAgent) {

@@ -16,7 +16,7 @@ void CollectGraphics(const Transform* t, std::vector<Graphic*>& out) {
     if (!t->gameObject()->activeInHierarchy())
         return;
     for (const auto& c : t->gameObject()->components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
+        if (auto* g = ComponentAs<Graphic>(c.get()); g && g->isActiveAndEnabled())
             out.push_back(g);
     for (Transform* child : t->children())
         CollectGraphics(child, out);
@@ -26,7 +26,7 @@ void LayoutTree(const Transform* t) {
     if (!t->gameObject()->activeInHierarchy())
         return;
     for (const auto& c : t->gameObject()->components())
-        if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isActiveAndEnabled())
+        if (auto* g = ComponentAs<LayoutGroup>(c.get()); g && g->isActiveAndEnabled())
             g->SetLayout();
     for (Transform* child : t->children())
         LayoutTree(child);

@@ -54,7 +54,11 @@ void EventSystem::RaycastAll(const Vector2& screenPosition, std::vector<RaycastR
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     auto it = pointers_.find(pointerId);
-    return it != pointers_.end() && it->second.pointerCurrentRaycast.gameObject;
+    if (it == pointers_.end())
+        return false;
+    if (pointerId < 0 && !mouseHitsKnown_)
+        return !UISystem::Of(*this).Raycast(it->second.position).empty();
+    return static_cast<bool>(it->second.pointerCurrentRaycast.gameObject);
 }
 
 void EventSystem::Process() {
@@ -85,10 +89,17 @@ void EventSystem::Process() {
         return;
     }
 
-    // The mouse: one pointer per button, all at the mouse position.
+    // The mouse: one pointer per button, all at the mouse position. With no button down, held or let go
+    // nothing is hit-tested; a question whether the mouse is over a target is answered when asked.
     std::erase_if(pointers_, [](const auto& entry) { return entry.first >= 0; });
     const Vector2 mouse = input.mousePosition();
-    const auto hits = ui.Raycast(mouse);
+    bool buttons = false;
+    for (int button = 0; button < 3; ++button) {
+        const KeyCode key = MouseButtonKey(button);
+        buttons = buttons || input.GetKey(key) || input.GetKeyDown(key) || input.GetKeyUp(key);
+    }
+    mouseHitsKnown_ = buttons;
+    const auto hits = buttons ? ui.Raycast(mouse) : std::vector<Graphic*>{};
     for (int button = 0; button < 3; ++button) {
         PointerEventData& pointer = pointers_[-1 - button];
         pointer.pointerId = -1 - button;

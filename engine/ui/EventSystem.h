@@ -28,7 +28,8 @@ public:
 
     // The raycast targets under a screen point, topmost first.
     void RaycastAll(const Vector2& screenPosition, std::vector<RaycastResult>& results) const;
-    // Whether the pointer (a finger id, or -1 for the mouse) was over a raycast target in this frame's pass.
+    // Whether the pointer (a finger id, or -1 for the mouse) is over a raycast target at its place in this
+    // frame's pass.
     bool IsPointerOverGameObject(int pointerId = -1) const;
 
     // One pass over the pointers; Update runs it.
@@ -51,6 +52,7 @@ private:
 
     // Runtime state
     std::map<int, PointerEventData> pointers_;
+    bool mouseHitsKnown_ = false;  // whether this frame's pass hit-tested at the mouse
     Ref<GameObject> selected_;
 };
 

@@ -46,8 +46,9 @@ bool RectTransform::IsRootCanvas() const {
 
 void RectTransform::ParentFrame(Rect& parentRect, Mapping& parentMap) const {
     if (RectTransform* parent = this->parentRect()) {
-        parentRect = parent->rect();
-        parentMap = parent->ToScreen();
+        const Layout& frame = parent->layout();
+        parentRect = frame.rect;
+        parentMap = frame.map;
     } else {
         parentRect =
             Rect(0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
@@ -59,35 +60,60 @@ Vector2 RectTransform::Size(const Rect& parent) const {
     return Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
-Rect RectTransform::rect() const {
-    Vector2 size;
-    if (IsRootCanvas()) {
-        const float factor = GetComponent<Canvas>()->scaleFactor();
-        size = Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / factor;
+const RectTransform::Layout& RectTransform::layout() const {
+    LayoutKey key{anchorMin_, anchorMax_, anchoredPosition_, sizeDelta_, pivot_};
+    key.pose = transform() ? transform()->poseVersion() : 0;
+    const Canvas* canvas = GetComponent<Canvas>();
+    key.rootCanvas = canvas && canvas->isRootCanvas();
+    RectTransform* parent = key.rootCanvas ? nullptr : parentRect();
+    if (parent) {
+        parent->layout();
+        key.parent = parent;
+        key.parentRevision = parent->revision_;
     } else {
-        Rect parent;
-        Mapping map;
-        ParentFrame(parent, map);
-        size = Size(parent);
+        key.screenWidth = Screen::width();
+        key.screenHeight = Screen::height();
+        key.scaleFactor = key.rootCanvas ? canvas->scaleFactor() : 0.0f;
     }
-    return Rect(-Vector2::Scale(pivot_, size), size);
+    if (layoutKnown_ && key == layoutKey_)
+        return layout_;
+
+    Layout result;
+    const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    if (key.rootCanvas) {
+        const float factor = key.scaleFactor;
+        const Vector2 size = screen / factor;
+        result.rect = Rect(-Vector2::Scale(pivot_, size), size);
+        result.map = Mapping{Vector2::Scale(pivot_, screen), Vector2(factor, factor)};
+    } else {
+        Rect parentRect(0.0f, 0.0f, screen.x, screen.y);
+        Mapping parentMap;
+        if (parent) {
+            parentRect = parent->layout_.rect;
+            parentMap = parent->layout_.map;
+        }
+        const Vector2 size = Size(parentRect);
+        result.rect = Rect(-Vector2::Scale(pivot_, size), size);
+        const Vector2 low = parentRect.min() + Vector2::Scale(parentRect.size(), anchorMin_);
+        const Vector2 high = parentRect.min() + Vector2::Scale(parentRect.size(), anchorMax_);
+        const Vector2 reference = low + Vector2::Scale(high - low, pivot_);
+        const Vector3 scale = transform() ? transform()->localScale() : Vector3::one;
+        result.map = Mapping{parentMap.Apply(reference + anchoredPosition_),
+                             Vector2::Scale(parentMap.scale, Vector2(scale.x, scale.y))};
+    }
+    layout_ = result;
+    layoutKey_ = key;
+    layoutKnown_ = true;
+    ++revision_;
+    return layout_;
+}
+
+Rect RectTransform::rect() const {
+    return layout().rect;
 }
 
 RectTransform::Mapping RectTransform::ToScreen() const {
-    if (IsRootCanvas()) {
-        const float factor = GetComponent<Canvas>()->scaleFactor();
-        const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-        return Mapping{Vector2::Scale(pivot_, screen), Vector2(factor, factor)};
-    }
-    Rect parent;
-    Mapping parentMap;
-    ParentFrame(parent, parentMap);
-    const Vector2 low = parent.min() + Vector2::Scale(parent.size(), anchorMin_);
-    const Vector2 high = parent.min() + Vector2::Scale(parent.size(), anchorMax_);
-    const Vector2 reference = low + Vector2::Scale(high - low, pivot_);
-    const Vector3 scale = transform() ? transform()->localScale() : Vector3::one;
-    return Mapping{parentMap.Apply(reference + anchoredPosition_),
-                   Vector2::Scale(parentMap.scale, Vector2(scale.x, scale.y))};
+    return layout().map;
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -119,8 +145,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    const Rect r = rect();
-    const Mapping m = ToScreen();
+    const Layout& l = layout();
+    const Rect r = l.rect;
+    const Mapping m = l.map;
     return {Vector3(m.Apply({r.xMin(), r.yMin()})), Vector3(m.Apply({r.xMin(), r.yMax()})),
             Vector3(m.Apply({r.xMax(), r.yMax()})), Vector3(m.Apply({r.xMax(), r.yMin()}))};
 }

@@ -67,7 +67,25 @@ public:
     Mapping ToScreen() const;
 
 private:
-    // The size in the parent's space before scaling, and the parent's rectangle and mapping.
+    // The resolved rectangle and mapping, kept until something they depend on changes: the own fields, the
+    // transform (scale, parent, any move above), the parent's layout, the screen and a root canvas's scale.
+    // Checking them looks at each level above once, so a look costs the depth.
+    struct Layout {
+        Rect rect;
+        Mapping map;
+    };
+    struct LayoutKey {
+        Vector2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
+        unsigned long long pose = ~0ull;
+        const RectTransform* parent = nullptr;
+        unsigned long long parentRevision = 0;
+        bool rootCanvas = false;
+        int screenWidth = 0, screenHeight = 0;
+        float scaleFactor = 0.0f;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    const Layout& layout() const;
+    // The parent's rectangle and mapping (the screen's without a parent rect transform).
     void ParentFrame(Rect& parentRect, Mapping& parentMap) const;
     Vector2 Size(const Rect& parentRect) const;
     bool IsRootCanvas() const;
@@ -77,6 +95,12 @@ private:
     Vector2 anchoredPosition_;
     Vector2 sizeDelta_{100.0f, 100.0f};
     Vector2 pivot_{0.5f, 0.5f};
+
+    // Runtime state
+    mutable Layout layout_;
+    mutable LayoutKey layoutKey_;
+    mutable bool layoutKnown_ = false;
+    mutable unsigned long long revision_ = 0;  // bumped at each recomputation, for the children's keys
 };
 
 // The rect transform of a component's object, added when it has none yet.

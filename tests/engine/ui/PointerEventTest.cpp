@@ -186,6 +186,16 @@ TEST_F(PointerEventTest, TwoFingersPressTwoButtonsAtOnce) {
     EXPECT_FALSE(events->IsPointerOverGameObject(2));
 }
 
+TEST_F(PointerEventTest, WithNoButtonTheMouseIsNotHitTestedButIsKnownToBeOverAWidgetWhenAsked) {
+    Probe("b", {0, 0, 100, 100});
+    for (const auto& [at, over] : {std::pair{Vector2(50, 50), true}, std::pair{Vector2(300, 300), false},
+                                   std::pair{Vector2(99, 1), true}}) {
+        Frame({InputEvent::MouseMove(at)});
+        EXPECT_EQ(events->IsPointerOverGameObject(-1), over) << at.x << " " << at.y;
+    }
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(PointerEventTest, APressSelectsAndAPressElsewhereDeselects) {
     auto* a = Widget<Button>("a", {0, 0, 100, 100});
     MouseDown({10, 10});

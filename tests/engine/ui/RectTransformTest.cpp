@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/engine/ui/UITestSupport.h"
 
 using namespace engine;
@@ -66,6 +68,54 @@ TEST_F(UITest, SizesAndPositionsCanBeSetInScreenTermsKeepingTheAnchors) {
     EXPECT_EQ(rect->worldRect(), Rect(5, 5, 145, 75));
     rect->SetOffsetMax({-395, 20});
     EXPECT_EQ(rect->worldRect(), Rect(5, 5, 0, 15));
+}
+
+TEST_F(UITest, AKeptRectangleFollowsEveryChangeItDependsOn) {
+    GameObject* panel = Place("panel", {100, 50, 200, 100});
+    auto* panelRect = panel->GetComponent<RectTransform>();
+    GameObject* middle = Make("middle", panel);
+    auto* middleRect = middle->AddComponent<RectTransform>();  // spans the panel, pivot at its centre
+    middleRect->SetAnchorMin({0, 0});
+    middleRect->SetAnchorMax({1, 1});
+    middleRect->SetSizeDelta({0, 0});
+    auto* leaf = Place("leaf", {10, 10, 20, 20}, middle)->GetComponent<RectTransform>();
+    // Another panel hanging from the screen's top-right corner.
+    auto* corner = Place("corner", {-200, -200, 100, 100})->GetComponent<RectTransform>();
+    corner->SetAnchorMin({1, 1});
+    corner->SetAnchorMax({1, 1});
+    EXPECT_EQ(leaf->worldRect(), Rect(110, 60, 20, 20));
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        Rect expected;
+    };
+    const Change changes[] = {
+        {"the panel moves",
+         [&] {
+             panelRect->SetAnchoredPosition({200, 50});
+         },
+         {210, 60, 20, 20}},
+        {"the middle part is scaled about its centre",
+         [&] {
+             middle->transform()->SetLocalScale({2, 2, 1});
+         },
+         {120, 20, 40, 40}},
+        {"the leaf gets another parent",
+         [&] { leaf->transform()->SetParent(corner->transform(), false); },
+         {610, 410, 20, 20}},
+        {"the canvas scales", [&] { canvas->SetScaleFactor(2.0f); }, {420, 220, 40, 40}},
+        {"the screen changes", [&] { Screen::SetResolution(400, 300); }, {20, -80, 40, 40}},
+        {"the leaf's own size changes",
+         [&] {
+             leaf->SetSizeDelta({5, 5});
+         },
+         {20, -80, 10, 10}},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        const Rect r = leaf->worldRect();
+        EXPECT_EQ(r, c.expected) << c.what << ": " << r.x << " " << r.y << " " << r.width << " " << r.height;
+    }
 }
 
 TEST_F(UITest, WidgetsGetARectTransformAndFindTheirRootCanvas) {

@@ -87,7 +87,10 @@ void CarAudio::Update() {
 }
 
 void CarAudio::UpdateEngineSound() {
-    engine::GameObject* camera = ServiceLocator::GetGameObject(Tags::MainCamera, false);
+    // The main camera is looked up again only when the one found is gone, inactive or no longer tagged.
+    if (!mainCamera || !mainCamera->activeInHierarchy() || !mainCamera->CompareTag(Tags::MainCamera))
+        mainCamera = ServiceLocator::GetGameObject(Tags::MainCamera, false);
+    engine::GameObject* camera = mainCamera.get();
     if (!camera)
         return;
     const float camDistSq = (camera->transform()->position() - transform()->position()).sqrMagnitude();

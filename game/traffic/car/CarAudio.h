@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/data/EnumCodec.h"
 #include "game/traffic/car/CarSounds.h"
 #include "game/traffic/car/ISoundableCar.h"
@@ -64,6 +65,7 @@ private:
     bool m_StartedSound = false;
     ISoundableCar* soundableCar = nullptr;
     engine::Ref<CarSounds> carSounds;
+    engine::Ref<engine::GameObject> mainCamera;
     int frames = 0;
 };
 

@@ -225,6 +225,138 @@ double MedianOverhead(const std::vector<double>& a, const std::vector<double>& b
     return ratios.empty() ? 0.0 : (ratios[ratios.size() / 2] - 1.0) * 100.0;
 }
 
+// ---- Queries after moving casters -----------------------------------------------------------------------
+// 10,000 static boxes and 1,000 kinematic casters; each frame every caster moves and casts a ray at once, as
+// a crowd of characters does. The engine syncs what moved before each query; bare Bullet places the object
+// and updates its box by hand.
+
+constexpr int kCasterGrid = 100;  // 100 x 100 static boxes
+constexpr int kCasters = 1000;
+constexpr int kCasterFrames = 20;
+
+Vector3 CasterPlace(int caster, int frame) {
+    const float angle = static_cast<float>(frame) * 0.05f + static_cast<float>(caster);
+    const float cx = static_cast<float>(caster % 40) * 20.0f + 4.0f;
+    const float cz = static_cast<float>(caster / 40) * 30.0f + 4.0f;
+    return {cx + 2.0f * std::cos(angle), 1.0f, cz + 2.0f * std::sin(angle)};
+}
+
+Vector3 StaticBoxPlace(int i) {
+    return {static_cast<float>(i % kCasterGrid) * 8.0f, 0.5f, static_cast<float>(i / kCasterGrid) * 8.0f};
+}
+
+struct EngineCasters {
+    Runtime runtime;
+    std::vector<Transform*> casters;
+    EngineCasters() {
+        Debug::SetConsoleEnabled(false);
+        runtime.MakeCurrent();
+        GameObject* ground = GameObject::Create("Ground");
+        ground->transform()->SetPosition({400, -0.5f, 400});
+        ground->AddComponent<BoxCollider>()->SetSize({1000, 1, 1000});
+        for (int i = 0; i < kCasterGrid * kCasterGrid - 1; ++i) {
+            GameObject* o = GameObject::Create("Box");
+            o->transform()->SetPosition(StaticBoxPlace(i));
+            o->AddComponent<BoxCollider>()->SetSize({3, 1, 3});
+        }
+        for (int i = 0; i < kCasters; ++i) {
+            GameObject* o = GameObject::Create("Caster");
+            o->transform()->SetPosition(CasterPlace(i, 0));
+            auto* capsule = o->AddComponent<CapsuleCollider>();
+            capsule->SetRadius(0.4f);
+            capsule->SetHeight(1.8f);
+            o->AddComponent<Rigidbody>()->SetIsKinematic(true);
+            casters.push_back(o->transform());
+        }
+        runtime.Step(kStep);
+    }
+    int Frame(int frame) {
+        int hits = 0;
+        RaycastHit hit;
+        for (int i = 0; i < kCasters; ++i) {
+            const Vector3 p = CasterPlace(i, frame);
+            casters[static_cast<size_t>(i)]->SetPosition(p);
+            hits += Physics::Raycast(p + Vector3(0.7f, 0, 0), Vector3::down, hit, 10.0f) ? 1 : 0;
+        }
+        return hits;
+    }
+};
+
+struct BareCasters {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btBoxShape groundShape{btVector3(500, 0.5f, 500)};
+    btBoxShape boxShape{btVector3(1.5f, 0.5f, 1.5f)};
+    btCapsuleShape casterShape{0.4f, 1.0f};
+    std::vector<std::unique_ptr<btCollisionObject>> statics;
+    std::vector<std::unique_ptr<btRigidBody>> casters;
+    BareCasters() {
+        world.setForceUpdateAllAabbs(false);
+        auto addStatic = [&](btCollisionShape* shape, const Vector3& p) {
+            auto object = std::make_unique<btCollisionObject>();
+            object->setCollisionShape(shape);
+            object->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+            object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+            object->forceActivationState(ISLAND_SLEEPING);
+            world.addCollisionObject(object.get());
+            statics.push_back(std::move(object));
+        };
+        addStatic(&groundShape, {400, -0.5f, 400});
+        for (int i = 0; i < kCasterGrid * kCasterGrid - 1; ++i)
+            addStatic(&boxShape, StaticBoxPlace(i));
+        for (int i = 0; i < kCasters; ++i) {
+            btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &casterShape);
+            const Vector3 p = CasterPlace(i, 0);
+            info.m_startWorldTransform.setOrigin(btVector3(p.x, p.y, p.z));
+            auto body = std::make_unique<btRigidBody>(info);
+            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            world.addRigidBody(body.get());
+            casters.push_back(std::move(body));
+        }
+        world.stepSimulation(kStep, 0);
+    }
+    ~BareCasters() {
+        for (auto& body : casters)
+            world.removeRigidBody(body.get());
+        for (auto& object : statics)
+            world.removeCollisionObject(object.get());
+    }
+    int Frame(int frame) {
+        int hits = 0;
+        for (int i = 0; i < kCasters; ++i) {
+            const Vector3 p = CasterPlace(i, frame);
+            btRigidBody& body = *casters[static_cast<size_t>(i)];
+            body.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+            world.updateSingleAabb(&body);
+            btVector3 from(p.x + 0.7f, p.y, p.z);
+            btVector3 to = from + btVector3(0, -10.0f, 0);
+            btCollisionWorld::ClosestRayResultCallback callback(from, to);
+            world.rayTest(from, to, callback);
+            hits += callback.hasHit() ? 1 : 0;
+        }
+        return hits;
+    }
+};
+
+std::vector<double> g_casterEngine, g_casterBare;
+int g_casterEngineHits = 0, g_casterBareHits = 0;
+
+void MovingCastersQuery(benchmark::State& state) {
+    EngineCasters engine;
+    BareCasters bare;
+    int frame = 1;
+    for (auto _ : state) {
+        engine.runtime.MakeCurrent();
+        g_casterEngine.push_back(Timed([&] { g_casterEngineHits += engine.Frame(frame); }));
+        g_casterBare.push_back(Timed([&] { g_casterBareHits += bare.Frame(frame); }));
+        ++frame;
+    }
+}
+BENCHMARK(MovingCastersQuery)->Iterations(kCasterFrames)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -249,5 +381,11 @@ int main(int argc, char** argv) {
         "both:        engine %.3f ms, bare Bullet %.3f ms, overhead %.1f %% (target below 20 %%); hits %d / "
         "%d\n",
         MeanMs(engine), MeanMs(bare), MedianOverhead(engine, bare), g_engineHits, g_bareHits);
+    if (!g_casterEngine.empty())
+        std::printf(
+            "%d casters moved, each casting a ray, among %d boxes: engine %.3f ms, bare Bullet %.3f ms a "
+            "frame, overhead %.1f %%; hits %d / %d\n",
+            kCasters, kCasterGrid * kCasterGrid, MeanMs(g_casterEngine), MeanMs(g_casterBare),
+            MedianOverhead(g_casterEngine, g_casterBare), g_casterEngineHits, g_casterBareHits);
     return 0;
 }

@@ -5,11 +5,15 @@
 namespace engine {
 
 void BoxCollider::SetCenter(const Vector3& center) {
+    if (center_ == center)
+        return;  // an unchanged shape keeps its pairs
     center_ = center;
     ShapeChanged();
 }
 
 void BoxCollider::SetSize(const Vector3& size) {
+    if (size_ == size)
+        return;  // an unchanged shape keeps its pairs
     size_ = size;
     ShapeChanged();
 }

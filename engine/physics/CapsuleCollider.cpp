@@ -6,16 +6,22 @@
 namespace engine {
 
 void CapsuleCollider::SetCenter(const Vector3& center) {
+    if (center_ == center)
+        return;  // an unchanged shape keeps its pairs
     center_ = center;
     ShapeChanged();
 }
 
 void CapsuleCollider::SetRadius(float radius) {
+    if (radius_ == radius)
+        return;  // an unchanged shape keeps its pairs
     radius_ = radius;
     ShapeChanged();
 }
 
 void CapsuleCollider::SetHeight(float height) {
+    if (height_ == height)
+        return;  // an unchanged shape keeps its pairs
     height_ = height;
     ShapeChanged();
 }
@@ -25,6 +31,8 @@ void CapsuleCollider::SetDirection(int direction) {
         Debug::LogErrorFormat("CapsuleCollider on '{0}': direction {1} is not 0, 1 or 2.", name(), direction);
         return;
     }
+    if (direction_ == direction)
+        return;
     direction_ = direction;
     ShapeChanged();
 }

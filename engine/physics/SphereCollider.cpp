@@ -5,11 +5,15 @@
 namespace engine {
 
 void SphereCollider::SetCenter(const Vector3& center) {
+    if (center_ == center)
+        return;  // an unchanged shape keeps its pairs
     center_ = center;
     ShapeChanged();
 }
 
 void SphereCollider::SetRadius(float radius) {
+    if (radius_ == radius)
+        return;  // an unchanged shape keeps its pairs
     radius_ = radius;
     ShapeChanged();
 }

@@ -139,9 +139,25 @@ void World::JointChanged(Joint& joint) {
     }
 }
 
+void World::PlaceConstraint(JointRec& rec) {
+    if (!rec.constraint)
+        return;
+    const bool simulated = (rec.a && !rec.a->kinematic) || (rec.b && !rec.b->kinematic);
+    if (simulated == rec.inSolver)
+        return;
+    if (simulated) {
+        world_->addConstraint(rec.constraint.get(), !rec.joint->enableCollision());
+    } else {
+        world_->removeConstraint(rec.constraint.get());
+    }
+    rec.inSolver = simulated;
+}
+
 void World::DropConstraint(JointRec& rec) {
     if (rec.constraint) {
-        world_->removeConstraint(rec.constraint.get());
+        if (rec.inSolver)
+            world_->removeConstraint(rec.constraint.get());
+        rec.inSolver = false;
         rec.constraint.reset();
     }
     for (BodyRec* body : {rec.a, rec.b})
@@ -209,10 +225,10 @@ void World::BuildJoint(JointRec& rec) {
         constraint->setJointFeedback(&rec.feedback);
         constraint->enableFeedback(true);
     }
-    world_->addConstraint(constraint.get(), !joint.enableCollision());
     rec.constraint = std::move(constraint);
     rec.a = a;
     rec.b = b;
+    PlaceConstraint(rec);
     a->joints.push_back(&rec);
     if (b)
         b->joints.push_back(&rec);
@@ -224,7 +240,7 @@ void World::BuildJoint(JointRec& rec) {
 void World::CheckJointBreaks() {
     for (auto& holder : joints_) {
         JointRec& rec = *holder;
-        if (!rec.constraint || rec.broken || !rec.constraint->needsFeedback())
+        if (!rec.constraint || !rec.inSolver || rec.broken || !rec.constraint->needsFeedback())
             continue;
         const Joint& joint = *rec.joint;
         float force = rec.feedback.m_appliedForceBodyA.length();

@@ -124,7 +124,11 @@ struct BodyRec : SimObject {
     bool hasTargetRotation = false;
     Vector3 targetPosition;
     Quaternion targetRotation = Quaternion::identity;
-    int idleSteps = 0;  // kinematic: steps since it last moved
+    int idleSteps = 0;                   // kinematic: steps since it last moved
+    unsigned long long writtenStep = 0;  // the step that last wrote this body back
+    unsigned long long wheelStep = 0;    // the step its wheels were last counted in, and how many
+    int wheelCount = 0;
+    int wheelBraking = 0;  // of them braked on the ground
     bool movedThisStep = false;
     bool activeBefore = false;
 
@@ -138,6 +142,9 @@ struct JointRec {
     BodyRec* a = nullptr;
     BodyRec* b = nullptr;  // empty: fixed to the world
     std::unique_ptr<btTypedConstraint> constraint;
+    // Whether the constraint is in the dynamics world: only while one of its bodies is simulated (a joint
+    // between kinematic bodies, a ragdoll at rest, does nothing and would cost the solver every step).
+    bool inSolver = false;
     btJointFeedback feedback;
     // The joint frame in each object's space, fixed when the joint is first built, so that rebuilding it
     // (a body's shape or mass centre changed) keeps its rest pose.

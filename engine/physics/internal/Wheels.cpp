@@ -27,38 +27,28 @@ void World::RemoveWheel(WheelCollider& wheel) {
 void World::StepWheels(float deltaTime) {
     if (wheels_.empty())
         return;
-    // Each wheel carries an equal share of its body; bodies are few, so a short list does.
-    struct Share {
-        Rigidbody* body;
-        int wheels;
-        int braking;
-    };
-    std::vector<std::pair<WheelCollider*, Rigidbody*>> active;
-    std::vector<Share> shares;
-    active.reserve(wheels_.size());
+    // Each wheel carries an equal share of its body: the wheels (and the braked ones on the ground) are
+    // counted on their bodies' records, marked with this step's number.
+    ++wheelStep_;
+    wheelBodies_.clear();
     for (WheelCollider* wheel : wheels_) {
         Rigidbody* body = wheel->attachedRigidbody();
-        active.emplace_back(wheel, body);
-        if (!body)
+        BodyRec* rec = body ? BodyOf(*body) : nullptr;
+        wheelBodies_.emplace_back(body, rec);
+        if (!rec)
             continue;
-        const int brakes = wheel->brakeTorque() != 0.0f && wheel->isGrounded() ? 1 : 0;
-        auto it = std::find_if(shares.begin(), shares.end(), [&](const Share& s) { return s.body == body; });
-        if (it == shares.end()) {
-            shares.push_back({body, 1, brakes});
-        } else {
-            ++it->wheels;
-            it->braking += brakes;
+        if (rec->wheelStep != wheelStep_) {
+            rec->wheelStep = wheelStep_;
+            rec->wheelCount = 0;
+            rec->wheelBraking = 0;
         }
+        ++rec->wheelCount;
+        if (wheel->brakeTorque() != 0.0f && wheel->isGrounded())
+            ++rec->wheelBraking;
     }
-    for (auto& [wheel, body] : active) {
-        int sharing = 1;
-        int braking = 0;
-        for (const Share& s : shares)
-            if (s.body == body) {
-                sharing = s.wheels;
-                braking = s.braking;
-            }
-        wheel->Simulate(*this, body, sharing, braking, deltaTime);
+    for (size_t i = 0; i < wheels_.size(); ++i) {
+        auto [body, rec] = wheelBodies_[i];
+        wheels_[i]->Simulate(*this, body, rec ? rec->wheelCount : 1, rec ? rec->wheelBraking : 0, deltaTime);
     }
 }
 

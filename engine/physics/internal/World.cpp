@@ -578,6 +578,9 @@ void World::BodyFilterChanged(Rigidbody& rb) {
         return;
     bool wasKinematic = rec->kinematic;
     rec->kinematic = rb.isKinematic();
+    // Joints reach the solver before the body's pairs are found again, so that linked bodies stay apart.
+    for (JointRec* joint : rec->joints)
+        PlaceConstraint(*joint);
     if (!rec->inWorld || rec->shapeDirty)
         return;
     if (wasKinematic != rec->kinematic) {
@@ -732,13 +735,27 @@ void World::RebuildBody(BodyRec& body) {
         body.holder = std::move(compound);
     }
     bool wasIn = body.inWorld;
-    RemoveObject(body);
+    // A body of one primitive resized (a character's capsule re-centred every frame) keeps its place in the
+    // world and its pairs: the shape is of the same kind and its layers are the same. Anything else leaves
+    // the world and comes back, so that its pairs are found again.
+    uint32_t layers = 0;
+    for (const ColliderRec* rec : body.solids)
+        layers |= rec->layerBit();
+    const btCollisionShape* current = b.getCollisionShape();
+    const bool inPlace = wasIn && !previous && !body.holder && current && current != emptyShape_.get() &&
+                         shape != emptyShape_.get() && current->getShapeType() == shape->getShapeType() &&
+                         layers == body.layerBits;
+    if (!inPlace)
+        RemoveObject(body);
     b.setCollisionShape(shape);
     ApplyBodySettings(body);
     btTransform pose = ToBt(position, rotation) * body.com;
     b.setWorldTransform(pose);
     b.setInterpolationWorldTransform(pose);
-    AddObject(body);
+    if (inPlace)
+        world_->updateSingleAabb(&b);
+    else
+        AddObject(body);
     if (wasIn || body.kinematic)
         Wake(body);
     PlaceFollowers(body);
@@ -805,8 +822,11 @@ void World::FlushDirtyColliders() {
             BuildShape(*rec);
             rec->own->object.setCollisionShape(rec->shape.get());
             PlaceOwn(*rec);
-            // Pairs made since it was added have not met the old shape yet; older ones start again.
-            if (!rec->fresh)
+            // A primitive resized stays the same kind of shape, so its pairs go on with the new one; a mesh's
+            // pairs start again (pairs made since it was added have not met the old shape yet).
+            const bool sameKind = old && old->getShapeType() == rec->shape->getShapeType() &&
+                                  rec->kind != ColliderGeometry::Kind::Mesh;
+            if (!rec->fresh && !sameKind)
                 Refresh(*rec->own);
         } else {
             BuildShape(*rec);
@@ -999,11 +1019,14 @@ void World::Simulate(float deltaTime) {
 
 void World::WriteBack() {
     written_.clear();
+    ++writeStep_;
     for (auto& body : bodies_) {
         if (!body->inWorld)
             continue;
-        if (body->kinematic ? body->movedThisStep : (body->activeBefore || body->body->isActive()))
+        if (body->kinematic ? body->movedThisStep : (body->activeBefore || body->body->isActive())) {
             written_.push_back(body);
+            body->writtenStep = writeStep_;
+        }
     }
     // Parents before children, so that a parent's move does not shift a child already placed.
     auto depth = [](const BodyRec* b) {
@@ -1039,7 +1062,7 @@ void World::WriteBack() {
         for (auto& body : bodies_) {
             if (!body->inWorld || body->transform->poseVersion() == body->poseVersion)
                 continue;
-            if (std::find(written_.begin(), written_.end(), body) != written_.end())
+            if (body->writtenStep == writeStep_)
                 continue;
             if (body->kinematic) {
                 TeleportBody(*body);

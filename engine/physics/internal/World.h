@@ -193,6 +193,8 @@ private:
     void ApplyGravity();
     void BuildJoint(JointRec& joint);
     void DropConstraint(JointRec& joint);
+    // Puts the joint's constraint in the solver while one of its bodies is simulated, takes it out otherwise.
+    void PlaceConstraint(JointRec& joint);
     void CheckJointBreaks();
     void StepWheels(float deltaTime);
     BodyRec* FindOwnerBody(const Collider& collider) const;
@@ -215,11 +217,15 @@ private:
     std::vector<BodyRec*> bodies_;
     std::vector<std::unique_ptr<JointRec>> joints_;
     std::vector<WheelCollider*> wheels_;
+    // This step's wheels' bodies and records, in the order of wheels_.
+    std::vector<std::pair<Rigidbody*, BodyRec*>> wheelBodies_;
+    unsigned long long wheelStep_ = 0;
     std::unordered_map<uint64_t, ColliderRec*> bySerial_;
     std::vector<ColliderRec*> dirtyColliders_;
     std::vector<ColliderRec*> fresh_;
     std::vector<BodyRec*> dirtyBodies_;
     std::vector<BodyRec*> written_;
+    unsigned long long writeStep_ = 0;
     // Shapes of colliders taken out of compounds, kept until the compounds are rebuilt.
     std::vector<ShapePtr> retiredShapes_;
     uint64_t nextSerial_ = 0;

@@ -39,6 +39,24 @@ TEST_F(JointTest, AFixedJointCarriesItsConnectedBody) {
     ExpectNear(load->transform()->position(), {2.5f, 3.5f, 0}, 0.05f);
 }
 
+TEST_F(JointTest, AJointBetweenKinematicBodiesHoldsOnceOneOfThemIsSimulated) {
+    // A ragdoll's limb at rest: both kinematic, then the lower one let go.
+    Rigidbody* upper = Body(Box("Upper", {0, 5, 0}));
+    upper->SetIsKinematic(true);
+    Rigidbody* lower = Body(Box("Lower", {0, 3.5f, 0}));
+    lower->SetIsKinematic(true);
+    lower->gameObject()->AddComponent<FixedJoint>()->SetConnectedBody(upper);
+    Seconds(0.5f);
+    lower->SetIsKinematic(false);
+    Seconds(1);
+    ExpectNear(lower->transform()->position(), {0, 3.5f, 0}, 0.05f);
+    // Both kinematic again, then the upper one let go: it hangs on nothing but still holds the lower one.
+    lower->SetIsKinematic(true);
+    upper->SetIsKinematic(false);
+    Seconds(1);
+    ExpectNear(upper->transform()->position(), {0, 5, 0}, 0.05f);
+}
+
 TEST_F(JointTest, AHingeTurnsAboutItsAxisWithinItsLimits) {
     // A door hanging on a vertical hinge at its left edge, pushed open.
     GameObject* door = Box("Door", {0.5f, 1, 0}, {1, 2, 0.1f});

@@ -99,6 +99,31 @@ TEST_F(TriggerTest, WithinAStepTriggerCallbacksComeBeforeCollisionCallbacksWhate
     }
 }
 
+TEST_F(TriggerTest, ResizingACollidersShapeEveryStepKeepsItsPairs) {
+    // A resting ball re-centred and resized each step (as a character's capsule is) and a zone resized
+    // around it: stays go on, nothing enters again.
+    Ground();
+    GameObject* zone = Zone("Zone", {0, 0, 0});
+    GameObject* ball = Sphere("Ball", {0, 0.5f, 0});
+    Body(ball);
+    auto* log = ball->AddComponent<ContactLog>();
+    auto* sphere = ball->GetComponent<SphereCollider>();
+    auto* box = zone->GetComponent<BoxCollider>();
+    Seconds(1);
+    log->Clear();
+    for (int i = 0; i < 20; ++i) {
+        const float r = 0.5f + 0.001f * static_cast<float>(i % 3);
+        sphere->SetRadius(r);
+        sphere->SetCenter({0, 0.0005f * static_cast<float>(i % 2), 0});
+        box->SetSize({4.0f + 0.01f * static_cast<float>(i), 4, 4});
+        Steps(1);
+    }
+    EXPECT_EQ(log->Count("stay Ground"), 20);
+    EXPECT_EQ(log->Count("trigger-stay Zone"), 20);
+    EXPECT_EQ(log->Count("enter Ground") + log->Count("trigger-enter Zone") + log->Count("exit Ground"), 0);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.01f);
+}
+
 TEST_F(TriggerTest, TwoCollidersWithoutABodyRaiseNothing) {
     GameObject* zone = Zone("Zone", {0, 0, 0});
     auto* log = zone->AddComponent<ContactLog>();

@@ -17,13 +17,15 @@ AudioSystem& AudioSystem::Current() {
 void AudioSystem::Animate(float deltaTime) {
     (void)deltaTime;  // audio runs in real time, not game time
     const TimeState& t = scene()->runtime().time();
-    // A source may remove itself (its temporary object ends); walk a copy.
-    const std::vector<AudioSource*> snapshot = sources_;
-    for (AudioSource* source : snapshot) {
-        if (std::find(sources_.begin(), sources_.end(), source) == sources_.end())
-            continue;
-        source->Advance(t.unscaledDeltaTime, t.frameCount, listenerPaused);
-    }
+    // A source may remove itself or others during the pass: their slots are emptied and dropped after it;
+    // sources added during it wait for the next frame.
+    advancing_ = true;
+    const size_t count = sources_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (AudioSource* source = sources_[i])
+            source->Advance(t.unscaledDeltaTime, t.frameCount, listenerPaused);
+    advancing_ = false;
+    std::erase(sources_, nullptr);
 }
 
 std::vector<AudioVoice> AudioSystem::voices() const {
@@ -39,7 +41,11 @@ void AudioSystem::Add(AudioSource* source) {
 }
 
 void AudioSystem::Remove(AudioSource* source) {
-    std::erase(sources_, source);
+    if (!advancing_) {
+        std::erase(sources_, source);
+        return;
+    }
+    std::replace(sources_.begin(), sources_.end(), source, static_cast<AudioSource*>(nullptr));
 }
 
 void AudioSystem::Add(AudioListener* listener) {

@@ -38,6 +38,7 @@ public:
 
 private:
     std::vector<AudioSource*> sources_;
+    bool advancing_ = false;  // inside Animate's pass over the sources
     std::vector<AudioListener*> listeners_;
 };
 

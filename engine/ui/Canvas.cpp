@@ -22,16 +22,6 @@ void CollectGraphics(const Transform* t, std::vector<Graphic*>& out) {
         CollectGraphics(child, out);
 }
 
-void LayoutTree(const Transform* t) {
-    if (!t->gameObject()->activeInHierarchy())
-        return;
-    for (const auto& c : t->gameObject()->components())
-        if (auto* g = ComponentAs<LayoutGroup>(c.get()); g && g->isActiveAndEnabled())
-            g->SetLayout();
-    for (Transform* child : t->children())
-        LayoutTree(child);
-}
-
 }  // namespace
 
 void Canvas::Describe(TypeBuilder<Canvas>& t) {
@@ -80,7 +70,8 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
 }
 
 void Canvas::UpdateLayout() {
-    LayoutTree(transform());
+    for (LayoutGroup* group : UISystem::Of(*this).LayoutGroupsUnder(*this))
+        group->SetLayout();
 }
 
 void Canvas::ForceUpdateCanvases() {

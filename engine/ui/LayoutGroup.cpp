@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Field.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,14 @@ EnumNames<GridLayoutGroup::Constraint> DescribeEnum(GridLayoutGroup::Constraint)
 
 void LayoutGroup::Awake() {
     RequireRectTransform(*this);
+}
+
+void LayoutGroup::OnEnable() {
+    UISystem::Of(*this).AddLayoutGroup(this);
+}
+
+void LayoutGroup::OnDisable() {
+    UISystem::Of(*this).RemoveLayoutGroup(this);
 }
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {

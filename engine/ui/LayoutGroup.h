@@ -30,6 +30,10 @@ public:
     virtual void SetLayout() = 0;
 
     void Awake() override;
+    // Enabled groups are known to the UI system, so that a canvas lays out its groups without walking its
+    // whole tree.
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     // The active children with a rect transform, in hierarchy order.

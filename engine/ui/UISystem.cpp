@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -53,6 +54,39 @@ void UISystem::AddCanvas(Canvas* canvas) {
 
 void UISystem::RemoveCanvas(Canvas* canvas) {
     std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.get() == canvas; });
+}
+
+void UISystem::AddLayoutGroup(LayoutGroup* group) {
+    std::erase_if(layoutGroups_, [group](const Ref<LayoutGroup>& g) { return !g || g.get() == group; });
+    layoutGroups_.emplace_back(group);
+}
+
+void UISystem::RemoveLayoutGroup(LayoutGroup* group) {
+    std::erase_if(layoutGroups_, [group](const Ref<LayoutGroup>& g) { return !g || g.get() == group; });
+}
+
+std::vector<LayoutGroup*> UISystem::LayoutGroupsUnder(const Canvas& canvas) const {
+    std::vector<std::pair<int, LayoutGroup*>> found;
+    const Transform* root = canvas.transform();
+    for (const auto& g : layoutGroups_) {
+        if (!g)
+            continue;
+        int depth = 0;
+        bool under = false;
+        for (const Transform* t = g->transform(); t; t = t->parent(), ++depth)
+            under = under || t == root;
+        if (under)
+            found.emplace_back(depth, g.get());
+    }
+    // Parents first (a group sizes the children whose own groups lay out after it); equal depths in the
+    // order they were enabled.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<LayoutGroup*> out;
+    out.reserve(found.size());
+    for (const auto& [depth, group] : found)
+        out.push_back(group);
+    return out;
 }
 
 EventSystem* UISystem::currentEventSystem() const {

@@ -16,6 +16,7 @@ class Canvas;
 class Component;
 class EventSystem;
 class Graphic;
+class LayoutGroup;
 class Runtime;
 
 class UISystem : public SceneSystem {
@@ -33,6 +34,11 @@ public:
     std::vector<Canvas*> canvases() const;
     void AddCanvas(Canvas* canvas);
     void RemoveCanvas(Canvas* canvas);
+
+    // The enabled layout groups, and those under a root canvas with parents before children.
+    void AddLayoutGroup(LayoutGroup* group);
+    void RemoveLayoutGroup(LayoutGroup* group);
+    std::vector<LayoutGroup*> LayoutGroupsUnder(const Canvas& canvas) const;
 
     EventSystem* currentEventSystem() const;
     void AddEventSystem(EventSystem* system);
@@ -52,6 +58,7 @@ public:
 
 private:
     std::vector<Ref<Canvas>> canvases_;
+    std::vector<Ref<LayoutGroup>> layoutGroups_;
     std::vector<Ref<EventSystem>> eventSystems_;
 };
 

@@ -44,6 +44,14 @@
 #include "game/traffic/roads/RoadsContainer.h"
 #include "game/traffic/roads/TrafficRoute.h"
 
+// Under callgrind (--collect-atstart=no) only the measured frames are counted.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define CITY_BENCH_COUNT_TOGGLE() CALLGRIND_TOGGLE_COLLECT
+#else
+#define CITY_BENCH_COUNT_TOGGLE()
+#endif
+
 #ifndef CITY_BENCH_CONTENT
 #define CITY_BENCH_CONTENT "content"
 #endif
@@ -279,12 +287,14 @@ void BM_CrowdedCity(benchmark::State& state) {
         for (float t = 0; t < kSettleSeconds; t += kFrame)
             city.runtime.Step(kFrame);
         std::vector<double> costs;
+        CITY_BENCH_COUNT_TOGGLE();
         for (float t = 0; t < kMeasureSeconds; t += kFrame) {
             const auto begin = std::chrono::steady_clock::now();
             city.runtime.Step(kFrame);
             costs.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
         }
+        CITY_BENCH_COUNT_TOGGLE();
         std::sort(costs.begin(), costs.end());
         CrowdFigures figures;
         figures.cars = city.cars;

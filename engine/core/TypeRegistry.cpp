@@ -65,9 +65,10 @@ bool TypeInfo::IsA(const TypeInfo* other) const {
 }
 
 TypeRegistry& TypeRegistry::Instance() {
-    // Built once per process, like the platform's type tables.
-    static TypeRegistry registry;
-    return registry;
+    // Built once per process, like the platform's type tables, and never destroyed: a runtime kept in a
+    // static tears its objects down at exit, and lookups by type read the tables here.
+    static TypeRegistry* const registry = new TypeRegistry;
+    return *registry;
 }
 
 TypeInfo& TypeRegistry::GetOrAdd(std::type_index type) {

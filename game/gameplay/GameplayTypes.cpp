@@ -10,6 +10,7 @@
 #include "game/gameplay/pickups/GameplayPickupsTypes.h"
 #include "game/gameplay/police/GameplayPoliceTypes.h"
 #include "game/gameplay/quests/GameplayQuestsTypes.h"
+#include "game/gameplay/vehicleobjectives/GameplayVehicleObjectivesTypes.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void RegisterGameplayTypes() {
     RegisterGameplayPickupsTypes();
     RegisterGameplayPoliceTypes();
     RegisterGameplayQuestsTypes();
+    RegisterGameplayVehicleObjectivesTypes();
 }
 
 }  // namespace game

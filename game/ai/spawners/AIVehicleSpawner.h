@@ -1,12 +1,13 @@
 // AIVehicleSpawner: the base of the boss spawners of enemy mechs and tanks. It raises Spawned once for
 // every vehicle it hands out and Despawned once when the AI controller of one of them is gone.
-// Stand-in: it finds no place yet, so SpawnRandomAI gives nothing; the templates and the search for a
-// place around the player come with the spawners.
+// Stand-in: it finds no place yet, so SpawnRandomAI and SpawnAI give nothing; the templates and the search
+// for a place around the player come with the spawners.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector3.h"
 #include "game/core/services/Event.h"
 
 namespace game {
@@ -20,6 +21,13 @@ public:
 
     // A new boss, or nothing when no place was found.
     virtual AIController* SpawnRandomAI() { return nullptr; }
+    // A vehicle made from the template's controller at the position (a place of its own at the origin);
+    // nothing when none could be placed.
+    virtual AIController* SpawnAI(AIController* prefab, const engine::Vector3& position) {
+        (void)prefab;
+        (void)position;
+        return nullptr;
+    }
     // Destroys the object of every live vehicle it spawned.
     void DespawnAll();
 

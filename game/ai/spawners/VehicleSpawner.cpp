@@ -2,6 +2,7 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "game/vehicles/hub/VehiclePrefabId.h"
 
 namespace game {
 
@@ -13,6 +14,14 @@ engine::GameObject* VehicleSpawner::SpawnVehicle(const engine::Vector3& position
     vehicle->transform()->SetPosition(position);
     vehicle->SetActive(true);
     return vehicle;
+}
+
+VehiclePrefabId* VehicleSpawner::SpawnAIVehicle(const VehiclePrefabId* prefab,
+                                                const engine::Vector3& position,
+                                                const engine::Quaternion& rotation) {
+    if (!prefab)
+        return nullptr;
+    return engine::Instantiate(prefab, position, rotation);
 }
 
 }  // namespace game

@@ -31,11 +31,6 @@ GameplayEffect* PlaceMarker(EffectsManager* effects, GameplayEffect* prefab, eng
     return marker;
 }
 
-// Stand-in: the hub does not know its passenger seat yet, so nobody rides as a passenger.
-engine::Transform* PassengerOf(VehicleComponents*) {
-    return nullptr;
-}
-
 }  // namespace
 
 ObjectiveData::~ObjectiveData() {
@@ -114,7 +109,7 @@ void ObjectiveData::UpdateVehicleArrowEffect(GameplayObjective* objective) {
 void ObjectiveData::UpdateNPCMarkEffect(GameplayObjective* objective) {
     if (!objective || !npc)
         return;
-    const bool riding = vehicle && PassengerOf(vehicle.get()) == npc->transform();
+    const bool riding = vehicle && vehicle->passenger && vehicle->passenger.get() == npc->transform();
     if (IsNPCKilled || riding) {
         RemoveMark();
         return;

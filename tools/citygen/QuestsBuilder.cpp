@@ -26,7 +26,10 @@
 #include "game/gameplay/quests/Quest.h"
 #include "game/gameplay/quests/QuestManager.h"
 #include "game/gameplay/quests/QuestProvider.h"
+#include "game/gameplay/vehicleobjectives/ObjectiveDriveTo.h"
+#include "game/gameplay/vehicleobjectives/ObjectiveUseVehicle.h"
 #include "game/ui/map/MiniMap.h"
+#include "game/vehicles/hub/VehicleComponents.h"
 #include "tools/citygen/CharacterBuilder.h"
 #include "tools/citygen/SceneParts.h"
 
@@ -46,6 +49,7 @@ constexpr int CoinsShort = 7156, CoinsLong = 7157, CoinsThanks = 7158;
 constexpr int ParcelShort = 7159, ParcelLong = 7160;
 constexpr int MoneyShort = 7161, MoneyLong = 7162;
 constexpr int JogShort = 7163, JogLong = 7164;
+constexpr int CarShort = 7165, CarLong = 7166, DriveShort = 7167, DriveLong = 7168;
 }  // namespace text
 
 }  // namespace
@@ -197,12 +201,39 @@ GameObject* QuestsBuilder::MakeQuests() {
     auto* run = AddObjective<game::ObjectiveGoTo>(jog, "JogToCorner", FromStart(0, -50), text::JogShort,
                                                   text::JogLong);
     run->timeLimit = 30.0f;
+    MakeTestDrive();
 
     auto* manager = root->AddComponent<game::QuestManager>();
     manager->questsContainer = questsContainer_;
     for (game::QuestProvider* provider : providers_)
         manager->questProviders.emplace_back(provider);
     return root;
+}
+
+void QuestsBuilder::MakeTestDrive() {
+    // Repeatable: a sedan made at the curb of the lane beside the start's sidewalk, north of the givers;
+    // get in and drive it up the street through two rings on the road.
+    game::Quest* drive = AddQuest("test_drive");
+    const float lane = CityPlan::SidewalkWidth / 2 + 1.2f;
+    auto* use = AddObjective<game::ObjectiveUseVehicle>(drive, "GetIntoTheCar", FromStart(lane, 20),
+                                                        text::CarShort, text::CarLong);
+    GameObject* sedan = library_.LoadTemplate("Vehicles/Sedan");
+    use->vehicleToSpawn = sedan ? sedan->GetComponent<game::VehicleComponents>() : nullptr;
+    GameObject* spawn = MakeChild("SpawnPosition", use->gameObject());
+    spawn->transform()->SetPosition(FromStart(lane, 20) + Vector3(0, 0.1f, 0));
+    use->spawnPosition = spawn->transform();
+
+    auto* route = AddObjective<game::ObjectiveDriveTo>(drive, "DriveUpTheStreet", FromStart(lane, 70),
+                                                       text::DriveShort, text::DriveLong);
+    route->reachDistance = 4.0f;
+    int i = 0;
+    for (const Vector3& at : {FromStart(lane, 45), FromStart(lane, 70)}) {
+        GameObject* ring = Painted("Waypoint " + std::to_string(i++), route->gameObject(), "Cylinder",
+                                   Vector3::zero, {4, 0.02f, 4}, "Coin");
+        ring->transform()->SetPosition(at + Vector3(0, 0.05f, 0));
+        ring->AddComponent<game::ObjectiveWaypoint>();
+        ring->SetActive(false);
+    }
 }
 
 GameObject* QuestsBuilder::MakeATMs() {

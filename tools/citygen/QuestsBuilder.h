@@ -37,6 +37,7 @@ public:
 private:
     engine::GameObject* MakeEffects();
     engine::GameObject* MakeQuests();
+    void MakeTestDrive();
     engine::GameObject* MakeATMs();
     void MakeIcons(game::MiniMap* miniMap);
 

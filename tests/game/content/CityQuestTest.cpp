@@ -1,7 +1,8 @@
 // Quests and ATMs in the generated game scene, played through the HUD as a player would: walk up to a
 // quest giver, tap the interact button, accept the first quest, walk to its marker and close the
 // completion dialog; after a restart over the same preference file the quest is no longer offered. And
-// money moved at an ATM, and an ATM hacked.
+// money moved at an ATM, and an ATM hacked. And Rex's test drive: into the car made at the curb and up the
+// street through its rings.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,9 +33,12 @@
 #include "game/gameplay/quests/Quest.h"
 #include "game/gameplay/quests/QuestManager.h"
 #include "game/gameplay/quests/QuestProvider.h"
+#include "game/gameplay/vehicleobjectives/ObjectiveUseVehicle.h"
 #include "game/ui/dialogs/HackingPanel.h"
 #include "game/ui/dialogs/QuestItemControl.h"
 #include "game/ui/dialogs/QuestOfferPanel.h"
+#include "game/vehicles/drivers/CarDriver.h"
+#include "game/vehicles/hub/VehicleComponents.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -257,6 +261,74 @@ TEST_F(CityQuestTest, MoneyIsDepositedAndWithdrawnAtAnATM) {
     EXPECT_EQ(save->bankDeposit, 0);
     EXPECT_EQ(log.Count(LogType::Error), 0)
         << (log.Messages(LogType::Error).empty() ? "" : log.Messages(LogType::Error)[0]);
+}
+
+TEST_F(CityQuestTest, RexsTestDriveMakesACarAtTheCurbThatThePlayerGetsIntoAndDrivesThroughTheRings) {
+    QuestProvider* rex = Giver("Rex");
+    ASSERT_NE(rex, nullptr);
+    player->transform()->SetPosition(rex->transform()->position() + Vector3(2.5f, 0, 0));
+    Step(0.02f, 25);
+    ASSERT_TRUE(shared->interactButton->activeSelf());
+    Tap(shared->interactButton.get());
+    ASSERT_TRUE(Shown(PanelType::QuestOffer));
+    QuestItemControl* row = nullptr;
+    for (const auto& item : FindObjectOfType<QuestOfferPanel>(true)->Items())
+        if (item && item->gameObject()->activeSelf() && item->Text() == QuestName(7017))
+            row = item.get();
+    ASSERT_NE(row, nullptr) << "Rex offers the test drive";
+    Tap(row->Button()->gameObject());
+    Tap(Find("gui/QuestOfferPanel/Window/ButtonAccept"));
+    auto* quests = ServiceLocator::Get<QuestManager>();
+    ASSERT_NE(quests->CurrentQuest(), nullptr);
+    ASSERT_EQ(quests->CurrentQuest()->QuestID(), "test_drive");
+    Tap(Find("gui/QuestNotificationPanel/Window/ButtonExit"));
+    ASSERT_TRUE(Shown(PanelType::Game));
+
+    // The car stands at the curb north of the givers, the objective's arrow over it.
+    auto* use = Find("Quests/QuestsContainer/test_drive/GetIntoTheCar")->GetComponent<ObjectiveUseVehicle>();
+    VehicleComponents* car = use->Vehicle();
+    ASSERT_NE(car, nullptr);
+    const Vector3 curb = use->spawnPosition->position();
+    EXPECT_LT(Vector3::Distance(car->transform()->position(), curb), 1.0f);
+    Step(0.02f, 25);
+    EXPECT_LT(Vector3::Distance(car->transform()->position(), curb), 1.0f) << "it stands where it was made";
+    EXPECT_EQ(shared->questInfo->GetComponentInChildren<Text>()->text(), QuestName(7165));
+
+    // Beside it the HUD offers the Enter button; seated, the next objective shows its first ring up the
+    // street.
+    player->transform()->SetPosition(curb + Vector3(-2.2f, 0, 0));
+    Step(0.02f, 25);
+    ASSERT_TRUE(shared->vehicleButton->activeSelf());
+    Tap(shared->vehicleButton.get());
+    auto* driver = player->GetComponent<CarDriver>();
+    for (int i = 0; i < 400 && car->driver.get() != player->transform(); ++i)
+        Step(0.02f);
+    ASSERT_EQ(car->driver.get(), player->transform());
+    ASSERT_TRUE(driver->SittingInVehicle());
+    Step(0.02f, 5);
+    ASSERT_TRUE(Shown(PanelType::QuestNotification)) << "the drive's story";
+    Tap(Find("gui/QuestNotificationPanel/Window/ButtonExit"));
+    EXPECT_TRUE(Shown(PanelType::Vehicle));
+    EXPECT_EQ(shared->questInfo->GetComponentInChildren<Text>(true)->text(), QuestName(7167));
+    GameObject* firstRing = Find("Quests/QuestsContainer/test_drive/DriveUpTheStreet/Waypoint 0");
+    EXPECT_TRUE(firstRing->activeInHierarchy());
+
+    // A finger held on the gas pedal drives it up the street through both rings: the quest is done.
+    ASSERT_TRUE(shared->vehicleForwardButton->activeInHierarchy());
+    const Vector2 pedal = shared->vehicleForwardButton->GetComponent<RectTransform>()->worldRect().center();
+    InputSystem::Of(runtime).Queue(InputEvent::FingerDown(4, pedal));
+    bool done = false;
+    for (int i = 0; i < 1000 && !done; ++i) {
+        Step(0.02f);
+        done = Shown(PanelType::QuestCompleted);
+    }
+    InputSystem::Of(runtime).Queue(InputEvent::FingerUp(4, pedal));
+    ASSERT_TRUE(done);
+    EXPECT_GT(car->transform()->position().z, curb.z + 40.0f);
+    EXPECT_EQ(Find("gui/QuestCompletedPanel/Window/Reward")->GetComponent<Text>()->text(), "200");
+    Tap(Find("gui/QuestCompletedPanel/Window/ButtonClose"));
+    EXPECT_EQ(quests->CurrentQuest(), nullptr);
+    EXPECT_TRUE(bool(Ref<VehicleComponents>(car))) << "the car is left to the player";
 }
 
 }  // namespace

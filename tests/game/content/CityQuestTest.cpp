@@ -2,7 +2,7 @@
 // quest giver, tap the interact button, accept the first quest, walk to its marker and close the
 // completion dialog; after a restart over the same preference file the quest is no longer offered. And
 // money moved at an ATM, and an ATM hacked. And Rex's test drive: into the car made at the curb and up the
-// street through its rings.
+// street through its rings. And a car driven into a garage, left there and kept across a restart.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +11,10 @@
 #include <unistd.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Instantiate.h"
+#include "engine/data/Resources.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
@@ -23,12 +26,14 @@
 #include "game/core/panels/PanelsManager.h"
 #include "game/core/panels/Pauser.h"
 #include "game/core/panels/SharedGui.h"
+#include "game/core/saves/GarageSaveEntity.h"
 #include "game/core/saves/PlayerSaveEntity.h"
 #include "game/core/saves/SaveEntities.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
 #include "game/core/settings/SettingsManager.h"
 #include "game/gameplay/atm/ATMManager.h"
+#include "game/gameplay/garages/GarageDoors.h"
 #include "game/gameplay/interaction/EffectsManager.h"
 #include "game/gameplay/quests/Quest.h"
 #include "game/gameplay/quests/QuestManager.h"
@@ -39,6 +44,7 @@
 #include "game/ui/dialogs/QuestOfferPanel.h"
 #include "game/vehicles/drivers/CarDriver.h"
 #include "game/vehicles/hub/VehicleComponents.h"
+#include "game/vehicles/hub/VehiclePrefabId.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -329,6 +335,76 @@ TEST_F(CityQuestTest, RexsTestDriveMakesACarAtTheCurbThatThePlayerGetsIntoAndDri
     Tap(Find("gui/QuestCompletedPanel/Window/ButtonClose"));
     EXPECT_EQ(quests->CurrentQuest(), nullptr);
     EXPECT_TRUE(bool(Ref<VehicleComponents>(car))) << "the car is left to the player";
+}
+
+TEST_F(CityQuestTest, ACarParkedInAGarageIsThereAfterARestart) {
+    GameObject* garage = Find("Garages/Garage 0");
+    GameObject* zone = Find("Garages/Garage 0/DoorZone");
+    auto* doors = Find("Garages/Garage 0/Door")->GetComponent<GarageDoors>();
+    const Vector3 inside = Find("Garages/Garage 0/VehicleSpawnPosition")->transform()->position();
+    ASSERT_EQ(doors->State, GarageDoorsState::Closed);
+
+    // The player seated in a sedan on the street in front of the garage, facing its door; the gas pedal
+    // takes him into the zone at the door, which opens for the car; then on into the garage and the brake.
+    const Vector3 front = zone->transform()->position() - Vector3(0, 1.5f, 0);
+    const Vector3 into = (inside - front).normalized();
+    GameObject* sedan =
+        Instantiate(Resources::Load<GameObject>("Vehicles/Sedan"), front - into * 9.0f + Vector3(0, 0.3f, 0),
+                    Quaternion::LookRotation(into, Vector3::up));
+    auto* car = sedan->GetComponent<VehicleComponents>();
+    player->GetComponent<CarDriver>()->RunDirectlySitting(car);
+    Step(0.02f, 25);
+    const auto hold = [&](engine::GameObject* pedal, const std::function<bool()>& until) {
+        const Vector2 at = pedal->GetComponent<RectTransform>()->worldRect().center();
+        InputSystem::Of(runtime).Queue(InputEvent::FingerDown(5, at));
+        for (int i = 0; i < 300 && !until(); ++i)
+            Step(0.02f);
+        InputSystem::Of(runtime).Queue(InputEvent::FingerUp(5, at));
+        Step(0.02f);
+    };
+    auto* body = sedan->GetComponent<Rigidbody>();
+    const auto stopped = [&] { return body->velocity().magnitude() < 0.3f; };
+    hold(shared->vehicleForwardButton.get(),
+         [&] { return Vector3::Distance(sedan->transform()->position(), front) < 3.0f; });
+    hold(shared->vehicleBackButton.get(), stopped);
+    for (int i = 0; i < 300 && doors->State != GarageDoorsState::Opened; ++i)
+        Step(0.02f);
+    ASSERT_EQ(doors->State, GarageDoorsState::Opened);
+    hold(shared->vehicleForwardButton.get(),
+         [&] { return Vector3::Distance(sedan->transform()->position(), inside) < 2.0f; });
+    hold(shared->vehicleBackButton.get(), stopped);
+    ASSERT_LT(Vector3::Distance(sedan->transform()->position(), inside), 2.5f) << "in the garage";
+
+    // Out of the car and away from the garage: the doors shut and the car is kept.
+    Tap(shared->vehicleButton.get());
+    for (int i = 0; i < 400 && car->driver; ++i)
+        Step(0.02f);
+    ASSERT_EQ(car->driver.get(), nullptr);
+    Step(0.02f, 50);
+    player->transform()->SetPosition(garage->transform()->position() + Vector3(30, 0, 0));
+    Ref<GameObject> kept = sedan;
+    for (int i = 0; i < 600 && kept; ++i)
+        Step(0.02f);
+    EXPECT_EQ(doors->State, GarageDoorsState::Closed);
+    ASSERT_FALSE(kept) << "stored behind the shut doors";
+    EXPECT_TRUE(ServiceLocator::Get<SaveEntities>()->PlayerSave()->garages[0]->vehicleInside);
+
+    // A new start: at the garage door its button on the HUD opens the doors on the car.
+    Quit();
+    Boot();
+    zone = Find("Garages/Garage 0/DoorZone");
+    player->transform()->SetPosition(zone->transform()->position() - Vector3(0, 1.4f, 0));
+    Step(0.02f, 10);
+    GameObject* button = Find("gui/GamePanel/GarageDoorsButton");
+    ASSERT_TRUE(button && button->activeInHierarchy());
+    Tap(button);
+    Step(0.02f, 10);
+    VehicleComponents* back = nullptr;
+    for (VehicleComponents* v : FindObjectsOfType<VehicleComponents>())
+        if (Vector3::Distance(v->transform()->position(), inside) < 1.0f)
+            back = v;
+    ASSERT_NE(back, nullptr) << "the car stands in the garage again";
+    EXPECT_EQ(back->GetComponent<VehiclePrefabId>()->tid, "Sedan");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/ui/hud/TextEffect.h"
 #include "game/ui/hud/TimeHide.h"
 #include "game/ui/hud/VehiclePanel.h"
+#include "game/ui/hud/WeaponSwitchControl.h"
 
 namespace game {
 
@@ -46,6 +47,7 @@ void RegisterUiHudTypes() {
     engine::TypeOf<GlobalScoreText>();
     engine::TypeOf<TimeHide>();
     engine::TypeOf<PlayerGrenadeBar>();
+    engine::TypeOf<WeaponSwitchControl>();
     engine::TypeOf<FindTank>();
 }
 

@@ -14,6 +14,10 @@
 #include "game/ui/shops/SelectShopItemButton.h"
 #include "game/ui/shops/ShopSounds.h"
 #include "game/ui/shops/ShoppingZone.h"
+#include "game/ui/shops/SkateShopItem.h"
+#include "game/ui/shops/SkateShopView.h"
+#include "game/ui/shops/SkateShoppingZone.h"
+#include "game/ui/shops/SkateSliderControl.h"
 #include "game/ui/shops/SlideGunShopButton.h"
 
 namespace game {
@@ -33,6 +37,10 @@ void RegisterUiShopsTypes() {
     engine::TypeOf<SlideGunShopButton>();
     engine::TypeOf<ExitShoppingButton>();
     engine::TypeOf<GunShopButton>();
+    engine::TypeOf<SkateShopItem>();
+    engine::TypeOf<SkateShopView>();
+    engine::TypeOf<SkateSliderControl>();
+    engine::TypeOf<SkateShoppingZone>();
 }
 
 }  // namespace game

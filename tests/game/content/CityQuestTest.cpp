@@ -315,7 +315,8 @@ TEST_F(CityQuestTest, RexsTestDriveMakesACarAtTheCurbThatThePlayerGetsIntoAndDri
     ASSERT_TRUE(Shown(PanelType::QuestNotification)) << "the drive's story";
     Tap(Find("gui/QuestNotificationPanel/Window/ButtonExit"));
     EXPECT_TRUE(Shown(PanelType::Vehicle));
-    EXPECT_EQ(shared->questInfo->GetComponentInChildren<Text>(true)->text(), QuestName(7167));
+    ASSERT_TRUE(shared->questInfo->activeInHierarchy()) << "the quest line shows at the wheel";
+    EXPECT_EQ(shared->questInfo->GetComponentInChildren<Text>()->text(), QuestName(7167));
     GameObject* firstRing = Find("Quests/QuestsContainer/test_drive/DriveUpTheStreet/Waypoint 0");
     EXPECT_TRUE(firstRing->activeInHierarchy());
 

@@ -1,5 +1,7 @@
 #include "tools/citygen/CharacterBuilder.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
@@ -91,6 +93,7 @@
 #include "game/vehicles/drivers/TankDriver.h"
 #include "game/vehicles/hub/VehicleHandleSensor.h"
 #include "game/vehicles/hub/VehicleSensor.h"
+#include "tools/citygen/NpcBuilder.h"
 #include "tools/lookgen/Outfits.h"
 
 namespace citygen {
@@ -244,6 +247,7 @@ std::vector<CharacterBuilder::Made> CharacterBuilder::Build() {
     BuildPlayer({"Hero", 80.0f, {0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.2f, 0.8f, 1}, true, false});
     BuildPlayer({"Heroine", 65.0f, {0.1f, 0.6f, 0.2f, 1}, {0.9f, 0.8f, 0.1f, 1}, false, true});
     BuildPedestrian();
+    NpcBuilder(*this).Build();
     return made_;
 }
 
@@ -588,14 +592,14 @@ void CharacterBuilder::AddFlight(GameObject* root) {
 
 // Every gun of the catalogue "Weapons/GunPrefabs" in the right hand, pointing forward; the gun module
 // shows the selected one. The guns are written as copies of their templates.
-void CharacterBuilder::AttachGuns(GameObject* root) {
+void CharacterBuilder::AttachGuns(GameObject* root, const std::vector<std::string>& only) {
     auto* catalogue =
         dynamic_cast<game::GunPrefabsScriptableObject*>(library_.LoadAsset("Weapons/GunPrefabs"));
     engine::Transform* hand = root->transform()->Find(kRightHand);
     if (!catalogue || !hand)
         return;
     for (const auto& prefab : catalogue->weaponLauncherPrefabs) {
-        if (!prefab)
+        if (!prefab || (!only.empty() && std::find(only.begin(), only.end(), prefab->name()) == only.end()))
             continue;
         GameObject* gun = engine::Instantiate(prefab.get(), hand);
         gun->SetName(prefab->name());
@@ -740,21 +744,26 @@ GameObject* CharacterBuilder::BuildPlayer(const PlayerLook& look) {
 }
 
 GameObject* CharacterBuilder::BuildPedestrian() {
+    GameObject* root = BuildNpcBody("Pedestrian", "Pedestrian");
+    Keep(Pedestrian, root);
+    return root;
+}
+
+GameObject* CharacterBuilder::BuildNpcBody(const std::string& name, const std::string& outfit) {
     constexpr float mass = 75.0f;
-    GameObject* root = MakeRoot("Pedestrian", Tags::Enemy, Layers::Enemy, mass);
+    GameObject* root = MakeRoot(name, Tags::Enemy, Layers::Enemy, mass);
     AddHumanParts(root, mass, false);
     AddDrivers(root, false);
     AddFighter(root, false);
     root->AddComponent<game::ShotController>();
     root->AddComponent<game::CharacterModesHandler>();
     root->AddComponent<game::Resetor>();
-    GameObject* model = AddModel(root, "Pedestrian");
+    GameObject* model = AddModel(root, outfit);
     AddFireEffects(root, model);
     auto* emitter = root->AddComponent<game::SkeletonEmitter>();
     emitter->fireParent = root->transform()->Find("Armature/Hips/Spine/Chest");
     emitter->mapping =
         dynamic_cast<game::SkeletonMappingScriptableObject*>(library_.LoadAsset("Skeletons/SkeletonMapping"));
-    Keep(Pedestrian, root);
     return root;
 }
 

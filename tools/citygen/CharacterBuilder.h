@@ -74,6 +74,13 @@ public:
     // Returns the figure's "Model".
     engine::GameObject* AddStandingFigure(engine::GameObject* root, const std::string& outfit);
 
+    // For the NPC templates (NpcBuilder): the pedestrian's body under another name and outfit, the guns
+    // of the catalogue in its right hand (only those named, when names are given), and keeping a template.
+    engine::GameObject* BuildNpcBody(const std::string& name, const std::string& outfit);
+    void AttachGuns(engine::GameObject* root, const std::vector<std::string>& only = {});
+    void Keep(const std::string& name, engine::GameObject* root);
+    engine::ContentLibrary& Library() const { return library_; }
+
 private:
     struct PlayerLook {
         const char* name;
@@ -97,12 +104,10 @@ private:
     void AddRope(engine::GameObject* root, int layer);
     void AddPowers(engine::GameObject* root, const PlayerLook& look);
     void AddFlight(engine::GameObject* root);
-    void AttachGuns(engine::GameObject* root);
     void AddPickUpTexts(engine::GameObject* root, game::ItemsCollector* collector);
     engine::GameObject* AddModel(engine::GameObject* root, const std::string& outfitName);
     void AddShirts(engine::GameObject* root);
     void AddFireEffects(engine::GameObject* root, engine::GameObject* model);
-    void Keep(const std::string& name, engine::GameObject* root);
 
     engine::ContentLibrary& library_;
     std::vector<Made> made_;

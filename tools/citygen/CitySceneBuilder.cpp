@@ -45,6 +45,7 @@
 #include "tools/citygen/GaragesBuilder.h"
 #include "tools/citygen/GoalsBuilder.h"
 #include "tools/citygen/HudBuilder.h"
+#include "tools/citygen/PeopleBuilder.h"
 #include "tools/citygen/PickupsBuilder.h"
 #include "tools/citygen/QuestDialogsBuilder.h"
 #include "tools/citygen/QuestsBuilder.h"
@@ -106,6 +107,11 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     StandingPeopleBuilder people(plan_, library_);
     roots.push_back(people.Build());
     instances_ = people.Instances();
+    // The pools of the people the spawners bring around the player.
+    PeopleBuilder pools(library_);
+    roots.push_back(pools.Build());
+    for (const auto& [copy, name] : pools.Instances())
+        instances_.emplace_back(copy, name);
     return roots;
 }
 
@@ -134,6 +140,7 @@ GameObject* CitySceneBuilder::MakeServices() {
     o->AddComponent<game::PrefabsContainer>()->gunPrefabs =
         dynamic_cast<game::GunPrefabsScriptableObject*>(library_.LoadAsset("Weapons/GunPrefabs"));
     parking_.AddServices(o);
+    PeopleBuilder::AddServices(o);
     o->AddComponent<game::SmartPooler>();
     o->AddComponent<game::CollectableGunLoadFactory>();
     auto* config = o->AddComponent<game::ConfigContainer>();

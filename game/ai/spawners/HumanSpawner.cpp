@@ -3,17 +3,25 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/data/Field.h"
 #include "engine/math/Random.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/ai/modules/StreetVehicleAIModule.h"
 #include "game/ai/pools/EnemyPooler.h"
 #include "game/core/saves/SaveEntities.h"
 #include "game/core/services/Resetor.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
+#include "game/core/settings/PrefabsContainer.h"
+#include "game/vehicles/drivers/BicycleDriver.h"
+#include "game/vehicles/drivers/GyroboardDriver.h"
+#include "game/vehicles/drivers/SkateboardDriver.h"
+#include "game/vehicles/hub/VehicleComponents.h"
+#include "game/vehicles/street/StreetVehicleModesHelper.h"
 
 namespace game {
 
@@ -34,6 +42,8 @@ void HumanSpawner::Init() {
     // The player may come after the spawner; the search looks again.
     if (engine::GameObject* player = ServiceLocator::GetGameObject(Tags::Player, false))
         playerTransform = player->transform();
+    if (auto* prefabs = ServiceLocator::Get<PrefabsContainer>(false))
+        vehiclePrefabs = prefabs->vehiclePrefabs;
     struct Limit {
         int distance, count;
     };
@@ -45,6 +55,130 @@ void HumanSpawner::Init() {
             maxDistance = limits[q].distance;
             maxHumanCount = limits[q].count;
         }
+}
+
+void HumanSpawner::Start() {
+    checkTimer.FakeDone(CheckInterval);
+    humanCountTimer.Run(HumanCountInterval);
+}
+
+void HumanSpawner::Update() {
+    if (checkTimer.Done()) {
+        checkTimer.Run(CheckInterval);
+        TrySpawnAroundPlayer();
+    }
+    if (humanCountTimer.Done()) {
+        humanCountTimer.Run(HumanCountInterval);
+        humanCount = CountHumans();
+    }
+}
+
+void HumanSpawner::TrySpawnAroundPlayer() {
+    const EnemyType type =
+        engine::Random::Range(0.0f, 100.0f) < PoliceProbability ? EnemyType::Police : EnemyType::Civil;
+    EnemyPooler* pooler = Pooler();
+    if (!pooler || !pooler->HasAvailableItem(false, type, pooler->GetPooler(type)) ||
+        humanCount >= maxHumanCount)
+        return;
+    engine::Vector3 position;
+    if (!TryFindPosition(position, nullptr, 1, 0.0f, true, false))
+        return;
+    const int way = engine::Random::Range(0, 100);
+    Spawn_Internal(type, position, way <= 16, way >= 17 && way <= 33, way >= 34 && way <= 50);
+}
+
+int HumanSpawner::CountHumans() const {
+    int count = 0;
+    for (engine::GameObject* o : ServiceLocator::GetGameObjects(Tags::Enemy)) {
+        engine::Transform* t = o->transform();
+        if (!t->parent()) {
+            ++count;
+            continue;
+        }
+        const engine::GameObject* root = t->root()->gameObject();
+        if (root->CompareTag(Tags::Bicycle) || root->CompareTag(Tags::Gyroboard) ||
+            root->CompareTag(Tags::Skateboard))
+            ++count;
+    }
+    return count;
+}
+
+Resetor* HumanSpawner::Spawn_Internal(EnemyType type, const engine::Vector3& position, bool isCyclist,
+                                      bool isGyroboard, bool isSkateboard) {
+    Init();
+    EnemyPooler* pooler = Pooler();
+    const bool rider = isCyclist || isGyroboard || isSkateboard;
+    // A rider needs a vehicle template of the kind; without one nothing is placed.
+    const std::vector<engine::GameObject*> templates = [&] {
+        std::vector<engine::GameObject*> list;
+        if (!rider || !vehiclePrefabs)
+            return list;
+        if (isCyclist)
+            for (const auto& t : vehiclePrefabs->bicycles)
+                list.push_back(t.get());
+        else if (isGyroboard)
+            for (const auto& t : vehiclePrefabs->gyroboards)
+                list.push_back(t.get());
+        else
+            for (const auto& t : vehiclePrefabs->skateboardPrefabs)
+                list.push_back(t ? t->gameObject() : nullptr);
+        std::erase(list, nullptr);
+        return list;
+    }();
+    if (!pooler || (rider && templates.empty()))
+        return nullptr;
+    Resetor* human = pooler->Pop(type);
+    if (!human)
+        return nullptr;
+    human->transform()->SetPositionAndRotation(position, engine::Quaternion::identity);
+    ++humanCount;
+    auto* agent = human->GetComponent<engine::NavMeshAgent>();
+    if (!rider) {
+        if (agent) {
+            agent->SetEnabled(true);
+            agent->Warp(position);
+        }
+        return human;
+    }
+    engine::GameObject* vehicle = engine::Instantiate(
+        templates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(templates.size())))],
+        position, engine::Quaternion::identity);
+    if (agent)
+        agent->SetEnabled(false);
+    auto* components = vehicle->GetComponent<VehicleComponents>();
+    if (auto* module = human->GetComponentInChildren<StreetVehicleAIModule>(true)) {
+        module->myVehicle = components;
+        module->SetEnabled(true);
+    }
+    if (components && components->streetVehicleModesHelper)
+        components->streetVehicleModesHelper->SetAIState();
+    AbstractVehicleDriver* driver =
+        isCyclist     ? static_cast<AbstractVehicleDriver*>(human->GetComponent<BicycleDriver>())
+        : isGyroboard ? static_cast<AbstractVehicleDriver*>(human->GetComponent<GyroboardDriver>())
+                      : static_cast<AbstractVehicleDriver*>(human->GetComponent<SkateboardDriver>());
+    if (driver && components)
+        driver->RunDirectlySitting(components);
+    return human;
+}
+
+void HumanSpawner::CleanRunningVehicle(engine::GameObject* human) {
+    if (!human)
+        return;
+    EnemyPooler* pooler = Pooler();
+    for (AbstractVehicleDriver* driver : human->GetComponents<AbstractVehicleDriver>()) {
+        if (!driver->Running())
+            continue;
+        VehicleComponents* vehicle = driver->Vehicle();
+        driver->Stop();
+        if (!vehicle)
+            continue;
+        if (vehicle->passenger && pooler)
+            if (auto* passenger = vehicle->passenger->GetComponent<Resetor>()) {
+                passenger->ResetStates();
+                pooler->Push(passenger);
+            }
+        engine::Object::Destroy(vehicle->gameObject());
+    }
 }
 
 bool HumanSpawner::TryFindPosition(engine::Vector3& position, const engine::GameObject* origin, int layerMask,
@@ -119,6 +253,7 @@ Resetor* HumanSpawner::Spawn(EnemyType type, const engine::Vector3& position, bo
         selector ? selector(spawned) : spawned[engine::Random::Range(0, static_cast<int>(spawned.size()))];
     if (!human)
         return nullptr;
+    CleanRunningVehicle(human->gameObject());
     human->ResetStates();
     Place(human, position);
     return human;
@@ -131,6 +266,7 @@ void HumanSpawner::Despawn(engine::GameObject* human) {
     EnemyPooler* pooler = Pooler();
     if (!resetor || !pooler)
         return;
+    CleanRunningVehicle(human);
     resetor->ResetStates();
     pooler->Push(resetor);
 }

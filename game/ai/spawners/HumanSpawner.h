@@ -11,16 +11,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 #include "game/ai/pools/EnemyType.h"
+#include "game/core/services/DurationTimer.h"
 
 namespace game {
 
 class EnemyPooler;
 class Resetor;
 class SettingsSaveEntity;
+class VehiclePrefabsScriptableObject;
 
 class HumanSpawner : public engine::MonoBehaviour {
 public:
     static constexpr int MaxSamplingCount = 8;
+    static constexpr float CheckInterval = 0.4f;
+    static constexpr float HumanCountInterval = 2.3f;
+    // Below this roll of 0..100 the next human is a policeman.
+    static constexpr float PoliceProbability = 17.0f;
     // A point with anything tagged "Enemy" or "Vehicle" this near is not free.
     static constexpr float ClearRadius = 10.0f;
 
@@ -31,14 +37,23 @@ public:
     int maxDistance = 0;  // metres
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
 
     // A reset human of the type at the position (identity rotation), popped from its pool; with force and
     // an empty pool, one of the live humans of the type moved there (chosen by the selector, else at
     // random). Nothing when there is none.
     Resetor* Spawn(EnemyType type, const engine::Vector3& position, bool isWalking, bool force,
                    const Selector& selector = {});
-    // Resets the human and puts it back into its pool.
+    // Takes the human out of any vehicle it drives, resets it and puts it back into its pool.
     void Despawn(engine::GameObject* human);
+    // Pops a human of the type and places it, on foot or seated on a new street vehicle of the first kind
+    // set; nothing when the pool is empty or the kind's template list is.
+    Resetor* Spawn_Internal(EnemyType type, const engine::Vector3& position, bool isCyclist, bool isGyroboard,
+                            bool isSkateboard);
+    // Every vehicle the human drives: its passenger back to the pools and the vehicle destroyed.
+    void CleanRunningVehicle(engine::GameObject* human);
+    int HumanCount() const { return humanCount; }
 
     // Up to eight random points within maxDistance + maxDistanceExtra of the player, projected onto the
     // navigation mesh with the area mask; the first that passes is written to `position`. With
@@ -52,6 +67,8 @@ public:
 
 private:
     void Init();
+    void TrySpawnAroundPlayer();
+    int CountHumans() const;
     EnemyPooler* Pooler();
     static void Place(Resetor* human, const engine::Vector3& position);
 
@@ -60,6 +77,10 @@ private:
     engine::Ref<engine::Transform> playerTransform;
     SettingsSaveEntity* settingsSave = nullptr;
     bool initialized = false;
+    engine::Ref<VehiclePrefabsScriptableObject> vehiclePrefabs;
+    DurationTimer checkTimer;
+    DurationTimer humanCountTimer;
+    int humanCount = 0;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/traffic/driving/AICarBoxSensor.h"
+#include "game/traffic/driving/AIVehicleController.h"
 #include "game/traffic/driving/CarNavigationRaycasts.h"
 #include "game/traffic/driving/CarStopper.h"
 #include "game/traffic/driving/CurveVehicleController.h"
@@ -14,6 +15,7 @@ namespace game {
 
 void RegisterTrafficDrivingTypes() {
     engine::TypeOf<CurveVehicleController>();
+    engine::TypeOf<AIVehicleController>();
     engine::TypeOf<TargettingVehicleController>();
     engine::TypeOf<ManualVehicleController>();
     engine::TypeOf<SkidBrake>();

@@ -8,6 +8,10 @@
 // point that moves on along their lane; the pedestrians are the game's NPC humans with a navigation agent
 // and a walker on their AI object (as the NPC code makes them), sent on random walks again whenever they
 // stop.
+//
+// Then the living city at each graphics quality's limits of people and traffic (median and p99 of a frame
+// over a minute), and the cost of people as their number grows to ten times the highest limit, all of them
+// walking.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -32,8 +36,14 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
+#include "game/ai/npc/FreeWalkAIModule.h"
 #include "game/ai/npc/NavmeshWalker.h"
 #include "game/ai/npc/RandomPositionFinder.h"
+#include "game/ai/pools/EnemyPooler.h"
+#include "game/ai/pools/HumanPooler.h"
+#include "game/ai/spawners/HumanSpawner.h"
+#include "game/core/saves/SaveEntities.h"
+#include "game/core/services/Resetor.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
 #include "game/traffic/car/AIVehicleModesHandler.h"
@@ -314,6 +324,109 @@ BENCHMARK(BM_CrowdedCity)
     ->Arg(100)
     ->Arg(250)
     ->Arg(500)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The game scene loaded in a runtime of its own with the saved graphics quality, run at 50 frames a second.
+class LivingCity {
+public:
+    explicit LivingCity(float quality) {
+        engine::Debug::SetConsoleEnabled(false);
+        runtime.MakeCurrent();
+        game::RegisterTypes();
+        engine::PlayerPrefs::SetStore(&store);
+        game::ServiceLocator::Reset();
+        auto* saves = engine::GameObject::Create("Boot")->AddComponent<game::SaveEntities>();
+        saves->SettingsSave()->graphicQuality = quality;
+        saves->SettingsSave()->Save(false);
+        engine::SceneManager::LoadScene("SmallCity (Simple)");
+        runtime.Step(0.02f);
+        runtime.Step(0.02f);
+    }
+    ~LivingCity() {
+        game::ServiceLocator::Reset();
+        engine::PlayerPrefs::SetStore(nullptr);
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 0.02f)
+            runtime.Step(0.02f);
+    }
+    // Median and 99th percentile of the frames' cost over the time, in milliseconds.
+    std::pair<double, double> Measure(float seconds) {
+        std::vector<double> costs;
+        for (float t = 0; t < seconds; t += 0.02f) {
+            const auto start = std::chrono::steady_clock::now();
+            runtime.Step(0.02f);
+            costs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(costs.begin(), costs.end());
+        return {costs[costs.size() / 2], costs[std::min(costs.size() - 1, costs.size() * 99 / 100)]};
+    }
+    // Places `count` more walking civilians around the player at once, with more of them in the pool first.
+    int AddWalkers(int count) {
+        auto* spawner = game::ServiceLocator::Get<game::HumanSpawner>();
+        auto* pooler = game::ServiceLocator::Get<game::EnemyPooler>();
+        engine::GameObject* casual = engine::ContentLibrary::Current()->LoadTemplate("Characters/Casual");
+        if (!spawner || !pooler || !casual)
+            return 0;
+        spawner->maxHumanCount += count;
+        int placed = 0;
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject* human = engine::Instantiate(casual, pooler->civilPooler->ParentForUnused());
+            pooler->Push(human->GetComponent<game::Resetor>());
+            engine::Vector3 at;
+            if (!spawner->TryFindPosition(at, nullptr, 1, 0.0f, false, true))
+                continue;
+            if (game::Resetor* walker =
+                    spawner->Spawn_Internal(game::EnemyType::Civil, at, false, false, false)) {
+                walker->GetComponentInChildren<game::FreeWalkAIModule>(true)->SetEnabled(true);
+                ++placed;
+            }
+        }
+        return placed;
+    }
+
+private:
+    engine::PreferenceStore store;
+    engine::Runtime runtime;
+};
+
+// The city at a graphics quality's limits: the spawners fill it for 20 s, then a minute is measured.
+void BM_LivingCityAtQuality(benchmark::State& state) {
+    for (auto _ : state) {
+        LivingCity city(static_cast<float>(state.range(0)));
+        city.Run(20.0f);
+        const auto [median, p99] = city.Measure(60.0f);
+        state.counters["frame_median_ms"] = median;
+        state.counters["frame_p99_ms"] = p99;
+        state.counters["npc_humans"] = game::ServiceLocator::Get<game::HumanSpawner>()->HumanCount();
+    }
+}
+BENCHMARK(BM_LivingCityAtQuality)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// People's cost as their number grows to ten times the highest quality's limit (15), all walking; the
+// cost per walker should stay flat.
+void BM_LivingCityWalkers(benchmark::State& state) {
+    for (auto _ : state) {
+        LivingCity city(3.0f);
+        city.Run(2.0f);
+        const auto [baseMedian, baseP99] = city.Measure(5.0f);
+        const int placed = city.AddWalkers(static_cast<int>(state.range(0)));
+        city.Run(2.0f);
+        const auto [median, p99] = city.Measure(10.0f);
+        state.counters["walkers"] = placed;
+        state.counters["frame_median_ms"] = median;
+        state.counters["frame_p99_ms"] = p99;
+        state.counters["per_walker_us"] = placed ? (median - baseMedian) * 1000.0 / placed : 0.0;
+        (void)baseP99;
+    }
+}
+BENCHMARK(BM_LivingCityWalkers)
+    ->Arg(15)
+    ->Arg(30)
+    ->Arg(75)
+    ->Arg(150)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -1,5 +1,7 @@
 #include "game/ai/npc/NavmeshWalker.h"
 
+#include <optional>
+
 #include "engine/core/Time.h"
 #include "engine/data/Field.h"
 #include "engine/nav/NavMesh.h"
@@ -50,8 +52,15 @@ void NavmeshWalker::GoRandom(const engine::Component* newCommander, NavmeshWalke
     chaserTransform = nullptr;
     if (!randomPositionFinder)
         randomPositionFinder = ServiceLocator::Get<RandomPositionFinder>(false);
-    target =
-        randomPositionFinder ? randomPositionFinder->GetRandomTargetPoint(ComponentsRoot()) : Vector3::zero;
+    // Without a point found the walker keeps its target (where it stands, before its first one): a failed
+    // search does not send everybody to the world's origin.
+    if (std::optional<Vector3> point = randomPositionFinder
+                                           ? randomPositionFinder->TryGetRandomTargetPoint(ComponentsRoot())
+                                           : std::nullopt)
+        target = *point;
+    else if (!hasTarget)
+        target = RootPosition();
+    hasTarget = true;
     commander = newCommander;
     SetMode(NavmeshWalkerMode::Navmesh);
     TrySolveAgentDestination();

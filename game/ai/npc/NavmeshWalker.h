@@ -96,6 +96,7 @@ private:
     engine::Ref<const engine::Component> commander;
     engine::Vector3 target;
     bool agentDestinationSolved = false;
+    bool hasTarget = false;
     bool blockRotationUpdate = false;
     int frames = 0;
     float distance = 0.0f;

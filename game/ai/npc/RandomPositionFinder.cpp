@@ -23,16 +23,21 @@ void RandomPositionFinder::Init() {
     humanSpawner = ServiceLocator::Get<HumanSpawner>();
 }
 
-engine::Vector3 RandomPositionFinder::GetRandomTargetPoint(const engine::GameObject* origin) {
+std::optional<engine::Vector3> RandomPositionFinder::TryGetRandomTargetPoint(
+    const engine::GameObject* origin) {
     Init();
     engine::Vector3 position;
     if (!humanSpawner)
-        return engine::Vector3::zero;
+        return std::nullopt;
     if (humanSpawner->TryFindPosition(position, origin, WalkableArea, ExtraRadius, false, false))
         return position;
     if (humanSpawner->TryFindPosition(position, origin, engine::NavMesh::AllAreas, ExtraRadius, false, true))
         return position;
-    return engine::Vector3::zero;
+    return std::nullopt;
+}
+
+engine::Vector3 RandomPositionFinder::GetRandomTargetPoint(const engine::GameObject* origin) {
+    return TryGetRandomTargetPoint(origin).value_or(engine::Vector3::zero);
 }
 
 }  // namespace game

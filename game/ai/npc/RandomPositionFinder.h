@@ -3,6 +3,8 @@
 // (wherever the asker stands), taken from the spawner's search.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
 
@@ -17,7 +19,9 @@ public:
     void Awake() override;
 
     // First a point on the walkable area with nobody and no vehicle within 10 m of it, else any point of
-    // the mesh; the zero vector when both fail (no player, no mesh, no spawner).
+    // the mesh; none when both fail (no player, no mesh, no spawner).
+    std::optional<engine::Vector3> TryGetRandomTargetPoint(const engine::GameObject* origin);
+    // The same, with the zero vector for none.
     engine::Vector3 GetRandomTargetPoint(const engine::GameObject* origin);
 
     static void Describe(engine::TypeBuilder<RandomPositionFinder>& t) { (void)t; }

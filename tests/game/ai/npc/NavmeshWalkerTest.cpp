@@ -157,15 +157,20 @@ TEST_F(NavmeshWalkerTest, RandomWalkTargetsLieOnTheMeshAroundThePlayer) {
     EXPECT_GT(Vector3::Distance(Where(walker), start), 0.5f);
 }
 
-TEST_F(NavmeshWalkerTest, WithoutAPointFoundARandomWalkHeadsForTheOrigin) {
+// A failed search leaves the walker's target as it was: where it stands before its first one, so that it
+// stays instead of heading for the world's origin.
+TEST_F(NavmeshWalkerTest, WithoutAPointFoundARandomWalkKeepsItsTarget) {
     Make("Spawner")->AddComponent<game::HumanSpawner>();
     Make("Finder")->AddComponent<game::RandomPositionFinder>();  // no player: nothing is found
     game::NavmeshWalker* walker = Npc({0, 0, 10});
     Step(0.02f, 2);
+    const Vector3 start = Where(walker);
     walker->GoRandom(moduleA, NavmeshWalkerSpeed::Walk);
-    EXPECT_EQ(walker->Target(), Vector3::zero);
+    EXPECT_EQ(walker->Target(), start);
     Step(0.02f, 150);
-    EXPECT_LT(Where(walker).z, 9.5f);
+    EXPECT_LT(Vector3::Distance(Where(walker), start), 0.5f);
+    walker->GoRandom(moduleA, NavmeshWalkerSpeed::Walk);
+    EXPECT_EQ(walker->Target(), start) << "the earlier target is kept";
 }
 
 TEST_F(NavmeshWalkerTest, AFarReferenceThinsTheUpdatesEvenWithACoefficientOfZero) {

@@ -5,10 +5,8 @@
 #include "engine/data/ContentLibrary.h"
 #include "game/ai/monitors/DeathEnemiesMonitor.h"
 #include "game/ai/monitors/FiresMonitor.h"
-#include "game/ai/npc/RandomPositionFinder.h"
 #include "game/ai/pools/EnemyPooler.h"
 #include "game/ai/pools/HumanPooler.h"
-#include "game/ai/spawners/HumanSpawner.h"
 #include "tools/citygen/NpcBuilder.h"
 #include "tools/citygen/SceneParts.h"
 
@@ -17,8 +15,6 @@ namespace citygen {
 using engine::GameObject;
 
 void PeopleBuilder::AddServices(GameObject* services) {
-    services->AddComponent<game::HumanSpawner>();
-    services->AddComponent<game::RandomPositionFinder>();
     services->AddComponent<game::DeathEnemiesMonitor>();
     services->AddComponent<game::FiresMonitor>();
 }

@@ -42,8 +42,6 @@ void HumanSpawner::Init() {
     // The player may come after the spawner; the search looks again.
     if (engine::GameObject* player = ServiceLocator::GetGameObject(Tags::Player, false))
         playerTransform = player->transform();
-    if (auto* prefabs = ServiceLocator::Get<PrefabsContainer>(false))
-        vehiclePrefabs = prefabs->vehiclePrefabs;
     struct Limit {
         int distance, count;
     };
@@ -108,6 +106,9 @@ Resetor* HumanSpawner::Spawn_Internal(EnemyType type, const engine::Vector3& pos
     Init();
     EnemyPooler* pooler = Pooler();
     const bool rider = isCyclist || isGyroboard || isSkateboard;
+    if (rider && !vehiclePrefabs)
+        if (auto* prefabs = ServiceLocator::Get<PrefabsContainer>(false))
+            vehiclePrefabs = prefabs->vehiclePrefabs;
     // A rider needs a vehicle template of the kind; without one nothing is placed.
     const std::vector<engine::GameObject*> templates = [&] {
         std::vector<engine::GameObject*> list;

@@ -119,6 +119,15 @@ engine::GameObject* VehicleSpawner::SpawnVehicle(const engine::Vector3& position
 }
 
 void VehicleSpawner::Awake() {
+    engine::GameObject* helper = engine::GameObject::Create("~VehicleSpawnerHelper", gameObject()->scene());
+    helper->SetActive(false);
+    inactiveParent = helper->transform();
+}
+
+void VehicleSpawner::Initialize() {
+    if (initialized)
+        return;
+    initialized = true;
     trafficManager = ServiceLocator::Get<TrafficManager>();
     roadsContainer = ServiceLocator::Get<RoadsContainer>();
     enemyPooler = ServiceLocator::Get<EnemyPooler>();
@@ -131,9 +140,6 @@ void VehicleSpawner::Awake() {
     if (auto* quality = ServiceLocator::Get<QualitySchemeManager>(false))
         if (const QualityScheme* s = quality->GetScheme())
             scheme = s->vehicleSpawn;
-    engine::GameObject* helper = engine::GameObject::Create("~VehicleSpawnerHelper", gameObject()->scene());
-    helper->SetActive(false);
-    inactiveParent = helper->transform();
     if (trafficManager)
         trafficManager->OnPositionFound.Add(this, &VehicleSpawner::OnSpawnPositionFound);
 }
@@ -144,6 +150,7 @@ void VehicleSpawner::OnDestroy() {
 }
 
 void VehicleSpawner::Start() {
+    Initialize();
     checkTimer.Run(5.0f);
     delayFiretruckTimer.Run(10.0f);
     vehicleCountTimer.Run(VehicleCountInterval);
@@ -316,6 +323,7 @@ VehiclePrefabId* VehicleSpawner::SpawnVehicle_Internal(const VehiclePrefabId* te
 VehiclePrefabId* VehicleSpawner::SpawnAIVehicle(const VehiclePrefabId* template_,
                                                 const engine::Vector3& position,
                                                 const engine::Quaternion& rotation) {
+    Initialize();
     if (!template_)
         return nullptr;
     const int count = engine::Physics::OverlapSphereNonAlloc(position, scheme.maxDistance,
@@ -347,6 +355,7 @@ VehiclePrefabId* VehicleSpawner::SpawnAIVehicle(const VehiclePrefabId* template_
 }
 
 engine::GameObject* VehicleSpawner::SpawnCarInFire(const engine::Vector3& origin, float minimalDistance) {
+    Initialize();
     if (!roadsContainer || !vehiclePrefabs || !inactiveParent)
         return nullptr;
     RoadSegment* segment = nullptr;
@@ -372,6 +381,7 @@ engine::GameObject* VehicleSpawner::SpawnCarInFire(const engine::Vector3& origin
 }
 
 VehiclePrefabId* VehicleSpawner::GetRandomSportCarPrefab() {
+    Initialize();
     if (!vehiclePrefabs)
         return nullptr;
     std::erase_if(randomVehicles, [](const engine::Ref<VehiclePrefabId>& t) { return !t; });

@@ -90,6 +90,9 @@ public:
     static void Describe(engine::TypeBuilder<VehicleSpawner>&) {}
 
 private:
+    // The scene services, looked up once everything of the scene exists (a lookup that misses stays
+    // missed for the scene).
+    void Initialize();
     void Roll();
     void CountVehicles();
     void OnSpawnPositionFound(engine::Vector3 position, engine::Quaternion rotation, RoadSegment* segment,
@@ -109,6 +112,7 @@ private:
     engine::Ref<engine::Transform> inactiveParent;
 
     // Runtime state
+    bool initialized = false;
     DurationTimer checkTimer;
     DurationTimer vehicleCountTimer;
     DurationTimer delayFiretruckTimer;

@@ -53,7 +53,7 @@ void CurveVehicleController::Awake() {
         }
     roadSeeker = CustomUnityExtensions::GetComponentSafe<RoadSeeker>(gameObject());
     stuckManager = CustomUnityExtensions::GetComponentSafe<VehicleStuckManager>(gameObject());
-    boxSensor = CustomUnityExtensions::GetComponentInChildrenSafe<AICarBoxSensor>(root);
+    boxSensor = CustomUnityExtensions::GetComponentInChildrenSafe<AICarBoxSensor>(root, true);
 }
 
 void CurveVehicleController::OnEnable() {
@@ -136,7 +136,9 @@ void CurveVehicleController::SnapHeading() {
 }
 
 void CurveVehicleController::FixedUpdate() {
-    if (!body || !roadSeeker || !vehicleController || !vehicleControllerComponent)
+    // Without a lane there is nothing to follow.
+    if (!body || !roadSeeker || !roadSeeker->Route() || !roadSeeker->RoadSegment() || !vehicleController ||
+        !vehicleControllerComponent)
         return;
     if (sleeping && !sleepCounter.Fetch())
         return;

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/ai/modules/StreetVehicleAIModule.h"
+#include "game/ai/npc/AITransitions.h"
 #include "game/ai/pools/EnemyPooler.h"
 #include "game/core/saves/SaveEntities.h"
 #include "game/core/services/Resetor.h"
@@ -88,6 +89,9 @@ void HumanSpawner::TrySpawnAroundPlayer() {
 int HumanSpawner::CountHumans() const {
     int count = 0;
     for (engine::GameObject* o : ServiceLocator::GetGameObjects(Tags::Enemy)) {
+        // People placed by the city itself (the standing figures) are not this spawner's to count.
+        if (!o->GetComponentInChildren<AITransitions>(true))
+            continue;
         engine::Transform* t = o->transform();
         if (!t->parent()) {
             ++count;

@@ -83,7 +83,8 @@ TEST_F(CityWorldPlaytest, FistsAndAPistolHurtThePeopleStandingBesideTheStart) {
             {"--menu-start", "--seconds", "32", "--input", Write(std::string(c.name) + ".json", c.script)});
         ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
         EXPECT_EQ(run.summary.npcHumansHurt, 1) << c.name;
-        EXPECT_EQ(run.summary.npcHumans, calm.summary.npcHumans) << c.name;
+        // The standing people live on (the pedestrians around the player come and go with the spawner).
+        EXPECT_GE(run.summary.npcHumans, calm.summary.npcHumans) << c.name;
         EXPECT_EQ(run.summary.money, 250) << c.name << ": the money on the way south";
     }
 }

@@ -90,9 +90,10 @@ TEST_F(CityLifeTest, AfterAMinuteThereArePeopleAndCarsAroundThePlayerWithinTheLi
     EXPECT_LE(static_cast<int>(traffic.size()), scheme.maxVehicleCount1);
     for (GameObject* car : traffic) {
         EXPECT_GT(car->transform()->up().y, 0.9f) << car->name() << " stays on its wheels";
+        // Within a lane's width of its lane's centre line (a car turning at a junction cuts the corner).
         auto* seeker = car->GetComponentInChildren<RoadSeeker>();
         ASSERT_NE(seeker, nullptr);
-        EXPECT_LT(std::fabs(seeker->GetSegmentRemainDistance().x), 2.0f)
+        EXPECT_LT(std::fabs(seeker->GetSegmentRemainDistance().x), 3.5f)
             << car->name() << " keeps to its lane";
         EXPECT_NE(car->GetComponent<VehicleComponents>()->driver, nullptr) << car->name() << " has a driver";
     }

@@ -108,8 +108,9 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     roots.push_back(people.Build());
     instances_ = people.Instances();
     // The pools of the people the spawners bring around the player.
-    PeopleBuilder pools(library_);
+    PeopleBuilder pools(plan_, library_);
     roots.push_back(pools.Build());
+    roots.push_back(pools.BuildCarriageways());
     for (const auto& [copy, name] : pools.Instances())
         instances_.emplace_back(copy, name);
     return roots;

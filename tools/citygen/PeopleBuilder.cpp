@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/data/ContentLibrary.h"
+#include "engine/nav/NavMeshModifierVolume.h"
 #include "game/ai/monitors/DeathEnemiesMonitor.h"
 #include "game/ai/monitors/FiresMonitor.h"
 #include "game/ai/pools/EnemyPooler.h"
@@ -34,6 +35,23 @@ GameObject* PeopleBuilder::MakePool(const char* name, GameObject* parent,
     }
     pool->AddComponent<game::HumanPooler>();
     return pool;
+}
+
+GameObject* PeopleBuilder::BuildCarriageways() const {
+    GameObject* root = MakeChild("Carriageways", nullptr);
+    const float width = 2.0f * CityPlan::CarriagewayHalfWidth;
+    const float length = 2.0f * CityPlan::HalfExtent;
+    for (float s : plan_.streets) {
+        for (const engine::Vector3& size :
+             {engine::Vector3(width, 2.0f, length), engine::Vector3(length, 2.0f, width)}) {
+            auto* volume = MakeChild("Carriageway", root)->AddComponent<engine::NavMeshModifierVolume>();
+            volume->center =
+                size.x == width ? engine::Vector3(s, 0.0f, 0.0f) : engine::Vector3(0.0f, 0.0f, s);
+            volume->size = size;
+            volume->area = CarriagewayArea;
+        }
+    }
+    return root;
 }
 
 GameObject* PeopleBuilder::Build() {

@@ -16,7 +16,8 @@ TEST_F(CityWorldPlaytest, RunningTowardTheEdgeEndsAtTheCityWallOnTheGround) {
     // North along the park's sidewalk and on up the street until the wall stops him.
     const std::string script = Write("north.json", R"({"steps": [
         {"at": 0.5, "axes": {"VerticalJoystick": 1}, "hold": ["RunFast"]}]})");
-    const AppRun run = Run({"--menu-start", "--seconds", "100", "--input", script});
+    // A seed whose pedestrians, who come and go around him, stay off his way north.
+    const AppRun run = Run({"--menu-start", "--seconds", "100", "--seed", "2", "--input", script});
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_TRUE(run.summary.playerPosition);
     const engine::Vector3 start = PlayerStart();

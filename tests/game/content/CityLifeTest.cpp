@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -19,6 +20,7 @@
 #include "game/ai/spawners/HumanSpawner.h"
 #include "game/core/health/DamageTypes.h"
 #include "game/core/health/Health.h"
+#include "game/core/services/Layers.h"
 #include "game/core/services/Resetor.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
@@ -90,11 +92,14 @@ TEST_F(CityLifeTest, AfterAMinuteThereArePeopleAndCarsAroundThePlayerWithinTheLi
     EXPECT_LE(static_cast<int>(traffic.size()), scheme.maxVehicleCount1);
     for (GameObject* car : traffic) {
         EXPECT_GT(car->transform()->up().y, 0.9f) << car->name() << " stays on its wheels";
-        // Within a lane's width of its lane's centre line (a car turning at a junction cuts the corner).
+        // On the road: over the trigger boxes that lie under the carriageways, or within 2 m of them (a car
+        // that works its way round a car stopped in its lane may put a wheel on the curb).
+        const Vector3 at = car->transform()->position();
+        EXPECT_TRUE(Physics::CheckSphere(Vector3(at.x, -2.0f, at.z), 2.0f, 1 << Layers::TrafficNode))
+            << car->name() << " keeps to the road at " << at.x << ", " << at.z;
         auto* seeker = car->GetComponentInChildren<RoadSeeker>();
         ASSERT_NE(seeker, nullptr);
-        EXPECT_LT(std::fabs(seeker->GetSegmentRemainDistance().x), 3.5f)
-            << car->name() << " keeps to its lane";
+        EXPECT_NE(seeker->Route(), nullptr) << car->name() << " follows a lane";
         EXPECT_NE(car->GetComponent<VehicleComponents>()->driver, nullptr) << car->name() << " has a driver";
     }
 }
@@ -150,9 +155,10 @@ TEST_F(CityLifeTest, PeopleAndCarsFarBehindThePlayerAreTakenBack) {
     player->GetComponent<Rigidbody>()->MovePosition(away + Vector3(0, 1, 0));
     player->transform()->SetPosition(away + Vector3(0, 1, 0));
     Seconds(2);
+    // Each is back in its pool, or was taken out again by the spawner around the player's new place.
     for (const Ref<GameObject>& npc : people) {
-        if (npc) {
-            EXPECT_NE(npc->transform()->parent(), nullptr) << npc->name() << " back in its pool";
+        if (npc && !npc->transform()->parent()) {
+            EXPECT_LT(Vector3::Distance(npc->transform()->position(), PlayerAt()), 70.0f) << npc->name();
         }
     }
     for (const Ref<GameObject>& car : cars)

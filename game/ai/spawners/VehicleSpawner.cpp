@@ -243,7 +243,7 @@ void VehicleSpawner::CountVehicles() {
 
 void VehicleSpawner::OnSpawnPositionFound(engine::Vector3 position, engine::Quaternion rotation,
                                           RoadSegment* segment, TrafficRoute* route) {
-    SpawnVehicle_Internal(prefab.get(), position, rotation, segment, route, isPolice);
+    SpawnVehicle_Internal(prefab.get(), position, rotation, segment, route, isPolice, true);
 }
 
 Resetor* VehicleSpawner::TakeDriver() {
@@ -267,7 +267,7 @@ VehiclePrefabId* VehicleSpawner::SpawnVehicle_Internal(const VehiclePrefabId* te
                                                        const engine::Vector3& position,
                                                        const engine::Quaternion& rotation,
                                                        RoadSegment* segment, TrafficRoute* route,
-                                                       bool isPoliceVehicle) {
+                                                       bool isPoliceVehicle, bool removeWithoutDriver) {
     if (!template_ || !inactiveParent)
         return nullptr;
     VehiclePrefabId* vehicle = engine::Instantiate(template_, position, rotation, inactiveParent.get());
@@ -289,6 +289,10 @@ VehiclePrefabId* VehicleSpawner::SpawnVehicle_Internal(const VehiclePrefabId* te
         enemyPooler->ClearReservation();
 
     Resetor* driver = TakeDriver();
+    if (!driver && !removeWithoutDriver) {
+        ++vehicleCount;
+        return vehicle;
+    }
     if (!driver) {
         // Nobody to drive it: the vehicle goes again, freeing its lane.
         if (seeker)
@@ -350,8 +354,16 @@ VehiclePrefabId* VehicleSpawner::SpawnAIVehicle(const VehiclePrefabId* template_
         }
     }
     if (!bestLane)
-        return nullptr;
-    return SpawnVehicle_Internal(template_, position, rotation, bestSegment, bestLane, false);
+        return engine::Instantiate(template_, position, rotation);
+    return SpawnVehicle_Internal(template_, position, rotation, bestSegment, bestLane, false, false);
+}
+
+VehiclePrefabId* VehicleSpawner::SpawnTraffic(const VehiclePrefabId* template_,
+                                              const engine::Vector3& position,
+                                              const engine::Quaternion& rotation, RoadSegment* segment,
+                                              TrafficRoute* route) {
+    Initialize();
+    return SpawnVehicle_Internal(template_, position, rotation, segment, route, false, true);
 }
 
 engine::GameObject* VehicleSpawner::SpawnCarInFire(const engine::Vector3& origin, float minimalDistance) {

@@ -65,9 +65,15 @@ public:
     // active; nothing for no template.
     engine::GameObject* SpawnVehicle(const engine::Vector3& position, const engine::GameObject* prefab);
     // A traffic vehicle of the template on the lane nearest to the position (within the scheme's distance),
-    // its driver of the kind of the last roll; nothing when no lane is in reach or no driver could be found.
+    // its driver of the kind of the last roll (kept without one when nobody can drive it). Where no lane is
+    // in reach (a quest's place off the roads) a plain copy stands at the position and rotation.
     VehiclePrefabId* SpawnAIVehicle(const VehiclePrefabId* prefab, const engine::Vector3& position,
                                     const engine::Quaternion& rotation);
+    // A traffic vehicle placed on the lane at a found spot with a pooled driver of the pending kind; a
+    // vehicle nobody can drive is removed again at once, freeing its lane, and nothing is returned.
+    VehiclePrefabId* SpawnTraffic(const VehiclePrefabId* prefab, const engine::Vector3& position,
+                                  const engine::Quaternion& rotation, RoadSegment* segment,
+                                  TrafficRoute* route);
     // A driverless car at half health on a lane farther than minimalDistance from the origin, its distance
     // despawner off; nothing when no spot was found.
     engine::GameObject* SpawnCarInFire(const engine::Vector3& origin, float minimalDistance);
@@ -99,7 +105,8 @@ private:
                               TrafficRoute* route);
     VehiclePrefabId* SpawnVehicle_Internal(const VehiclePrefabId* prefab, const engine::Vector3& position,
                                            const engine::Quaternion& rotation, RoadSegment* segment,
-                                           TrafficRoute* route, bool isPoliceVehicle);
+                                           TrafficRoute* route, bool isPoliceVehicle,
+                                           bool removeWithoutDriver);
     // A driver of the pending kind, a live civilian when that pool is empty; nothing when there is neither.
     Resetor* TakeDriver();
 

@@ -60,7 +60,9 @@ TEST_F(TrafficSpawnerTest, AVehicleWithNobodyToDriveItIsRemovedAndFreesItsLane) 
     auto* prefab =
         engine::Resources::Load<engine::GameObject>("Vehicles/Sedan")->GetComponent<game::VehiclePrefabId>();
     Step();
-    EXPECT_EQ(spawner->SpawnAIVehicle(prefab, {2, 0.1f, 10}, engine::Quaternion::identity), nullptr);
+    EXPECT_EQ(spawner->SpawnTraffic(prefab, {2, 0.1f, 10}, engine::Quaternion::identity,
+                                    road->firstRoadSegment.get(), lane),
+              nullptr);
     Step(0.02f, 2);
     EXPECT_TRUE(game::ServiceLocator::GetGameObjects(game::Tags::Vehicle).empty());
     EXPECT_EQ(lane->VehicleCount, 0);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
+
 namespace fuzz {
 
 const std::vector<Target>& Targets() {
@@ -49,6 +51,11 @@ std::filesystem::path FreshScratchFolder() {
     std::filesystem::remove_all(folder, ec);
     std::filesystem::create_directories(folder, ec);
     return folder;
+}
+
+std::string QuietText(const std::uint8_t* data, std::size_t size) {
+    engine::Debug::SetConsoleEnabled(false);
+    return std::string(reinterpret_cast<const char*>(data), size);
 }
 
 void Fail(const std::string& message) {

@@ -33,6 +33,9 @@ std::filesystem::path ContentFolder();
 // A scratch folder of this process for targets that need files, emptied by each call.
 std::filesystem::path FreshScratchFolder();
 
+// The bytes as text, with the console quiet (readers report problems on it, a fuzzer makes millions).
+std::string QuietText(const std::uint8_t* data, std::size_t size);
+
 // A broken promise: reported and aborted, so that the fuzzer keeps the input.
 [[noreturn]] void Fail(const std::string& message);
 

@@ -3,32 +3,22 @@
 #include <fstream>
 
 #include "apps/city/InputScript.h"
-#include "engine/core/Log.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/InputSettings.h"
 #include "engine/touch/TouchKeyBindings.h"
 #include "fuzz/FuzzTargets.h"
 
 namespace fuzz {
-namespace {
-
-std::string Text(const std::uint8_t* data, std::size_t size) {
-    engine::Debug::SetConsoleEnabled(false);
-    return std::string(reinterpret_cast<const char*>(data), size);
-}
-
-}  // namespace
-
 void RunInputSettings(const std::uint8_t* data, std::size_t size) {
-    engine::InputSettings::Parse(Text(data, size), "InputSettings.json");
+    engine::InputSettings::Parse(QuietText(data, size), "InputSettings.json");
 }
 
 void RunTouchKeys(const std::uint8_t* data, std::size_t size) {
-    engine::TouchKeyBindings::Parse(Text(data, size), "TouchKeys.json");
+    engine::TouchKeyBindings::Parse(QuietText(data, size), "TouchKeys.json");
 }
 
 void RunInputRecording(const std::uint8_t* data, std::size_t size) {
-    if (auto recording = engine::InputRecording::Parse(Text(data, size), "recording.json")) {
+    if (auto recording = engine::InputRecording::Parse(QuietText(data, size), "recording.json")) {
         int last = -1;
         for (const auto& frame : recording->frames) {
             if (frame.index <= last)
@@ -42,7 +32,7 @@ void RunInputRecording(const std::uint8_t* data, std::size_t size) {
 
 void RunInputScript(const std::uint8_t* data, std::size_t size) {
     std::string error;
-    if (auto script = city::InputScript::Parse(Text(data, size), "script.json", error)) {
+    if (auto script = city::InputScript::Parse(QuietText(data, size), "script.json", error)) {
         double at = 0.0;
         for (const auto& step : script->steps) {
             if (!(step.at >= at))

@@ -1,28 +1,18 @@
 // Texts read from outside: localization tables, saved string arrays and the downloaded more-games list.
 #include <fstream>
 
-#include "engine/core/Log.h"
 #include "fuzz/FuzzTargets.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/saves/StringArrayFormat.h"
 #include "game/core/startup/MoregameData.h"
 
 namespace fuzz {
-namespace {
-
-std::string Text(const std::uint8_t* data, std::size_t size) {
-    engine::Debug::SetConsoleEnabled(false);
-    return std::string(reinterpret_cast<const char*>(data), size);
-}
-
-}  // namespace
-
 void RunLocalization(const std::uint8_t* data, std::size_t size) {
-    game::LocalizationManager::Parse(Text(data, size), "Texts/fuzz");
+    game::LocalizationManager::Parse(QuietText(data, size), "Texts/fuzz");
 }
 
 void RunStringArray(const std::uint8_t* data, std::size_t size) {
-    const std::string text = Text(data, size);
+    const std::string text = QuietText(data, size);
     const std::vector<std::string> strings = game::StringArrayFormat::Decode(text, "key");
     // What was read can be written again, and reads back the same.
     const auto written = game::StringArrayFormat::Encode(strings, "key");
@@ -33,7 +23,7 @@ void RunStringArray(const std::uint8_t* data, std::size_t size) {
 }
 
 void RunMoreGames(const std::uint8_t* data, std::size_t size) {
-    const std::string text = Text(data, size);
+    const std::string text = QuietText(data, size);
     game::ListMoregame::FromJson(text);
     game::ListMoregame::WholeNumber(text);
 }

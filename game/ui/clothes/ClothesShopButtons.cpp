@@ -9,6 +9,7 @@
 #include "game/player/motor/PlayerController.h"
 #include "game/ui/clothes/ClothesManager.h"
 #include "game/ui/clothes/ClothesPanel.h"
+#include "game/ui/shops/LeaveShop.h"
 
 namespace game {
 
@@ -100,14 +101,7 @@ void ExitClothesShoppingButton::Awake() {
 }
 
 void ExitClothesShoppingButton::OnClick() {
-    if (cameraManager) {
-        if (exitPanel == PanelType::MainMenu)
-            cameraManager->SetMenuCamera();
-        else
-            cameraManager->SetPlayerCamera();
-    }
-    if (panelsManager)
-        panelsManager->ShowPanel(exitPanel);
+    LeaveShopFor(exitPanel, cameraManager, panelsManager);
     if (clothesPanel)
         clothesPanel->SetEditedClothesKind(ClothesKind::Unsorted);
     // The player made after the HUD is found now.

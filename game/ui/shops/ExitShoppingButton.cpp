@@ -7,6 +7,7 @@
 #include "game/player/cameras/CameraManager.h"
 #include "game/ui/shops/AbstractShopItem.h"
 #include "game/ui/shops/GunSliderControl.h"
+#include "game/ui/shops/LeaveShop.h"
 
 namespace game {
 
@@ -27,14 +28,7 @@ void ExitShoppingButton::Awake() {
 void ExitShoppingButton::OnClick() {
     if (sliderControl)
         sliderControl->Stop();
-    if (cameraManager) {
-        if (exitPanel == PanelType::MainMenu)
-            cameraManager->SetMenuCamera();
-        else
-            cameraManager->SetPlayerCamera();
-    }
-    if (panelsManager)
-        panelsManager->ShowPanel(exitPanel);
+    LeaveShopFor(exitPanel, cameraManager, panelsManager);
     if (_popupUI)
         _popupUI->SetActive(false);
     for (const auto& o : _listObj)

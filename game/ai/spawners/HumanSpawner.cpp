@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "game/ai/modules/StreetVehicleAIModule.h"
 #include "game/ai/npc/AITransitions.h"
+#include "game/ai/npc/FreeWalkAIModule.h"
 #include "game/ai/pools/EnemyPooler.h"
 #include "game/core/saves/SaveEntities.h"
 #include "game/core/services/Resetor.h"
@@ -143,6 +144,7 @@ Resetor* HumanSpawner::Spawn_Internal(EnemyType type, const engine::Vector3& pos
             agent->SetEnabled(true);
             agent->Warp(position);
         }
+        SetWalking(human, true);
         return human;
     }
     engine::GameObject* vehicle = engine::Instantiate(
@@ -237,14 +239,19 @@ void HumanSpawner::Place(Resetor* human, const engine::Vector3& position) {
     }
 }
 
+void HumanSpawner::SetWalking(Resetor* human, bool walking) {
+    if (auto* walk = human->GetComponentInChildren<FreeWalkAIModule>(true))
+        walk->SetEnabled(walking);
+}
+
 Resetor* HumanSpawner::Spawn(EnemyType type, const engine::Vector3& position, bool isWalking, bool force,
                              const Selector& selector) {
-    (void)isWalking;
     EnemyPooler* pooler = Pooler();
     if (!pooler)
         return nullptr;
     if (Resetor* human = pooler->Pop(type)) {
         Place(human, position);
+        SetWalking(human, isWalking);
         return human;
     }
     HumanPooler* pool = force ? pooler->GetPooler(type) : nullptr;
@@ -261,6 +268,7 @@ Resetor* HumanSpawner::Spawn(EnemyType type, const engine::Vector3& position, bo
     CleanRunningVehicle(human->gameObject());
     human->ResetStates();
     Place(human, position);
+    SetWalking(human, isWalking);
     return human;
 }
 

@@ -1,7 +1,8 @@
 // HumanSpawner: the pedestrian spawner's scene service. Its limit and radius follow the saved graphics
 // quality; its search finds free navigation-mesh points around the player for the random walks and the
-// quests; quests spawn and despawn particular humans from the human pools (on foot) through it.
-// Stand-in: keeping the streets populated and the riders come with the pedestrian spawner.
+// quests; quests spawn and despawn particular humans from the human pools (on foot) through it. A pool
+// hands a human out with every behaviour off: the people it places on foot around the player are sent
+// walking, and a quest's human walks exactly when the quest asks for it.
 #pragma once
 
 #include <functional>
@@ -42,13 +43,13 @@ public:
 
     // A reset human of the type at the position (identity rotation), popped from its pool; with force and
     // an empty pool, one of the live humans of the type moved there (chosen by the selector, else at
-    // random). Nothing when there is none.
+    // random). It walks about when `isWalking`, else it stands. Nothing when there is none.
     Resetor* Spawn(EnemyType type, const engine::Vector3& position, bool isWalking, bool force,
                    const Selector& selector = {});
     // Takes the human out of any vehicle it drives, resets it and puts it back into its pool.
     void Despawn(engine::GameObject* human);
-    // Pops a human of the type and places it, on foot or seated on a new street vehicle of the first kind
-    // set; nothing when the pool is empty or the kind's template list is.
+    // Pops a human of the type and places it, walking about on foot or seated on a new street vehicle of
+    // the first kind set; nothing when the pool is empty or the kind's template list is.
     Resetor* Spawn_Internal(EnemyType type, const engine::Vector3& position, bool isCyclist, bool isGyroboard,
                             bool isSkateboard);
     // Every vehicle the human drives: its passenger back to the pools and the vehicle destroyed.
@@ -71,6 +72,8 @@ private:
     int CountHumans() const;
     EnemyPooler* Pooler();
     static void Place(Resetor* human, const engine::Vector3& position);
+    // Switches the human's free walk on or off.
+    static void SetWalking(Resetor* human, bool walking);
 
     // Runtime state
     engine::Ref<EnemyPooler> enemyPooler;

@@ -16,6 +16,7 @@
 #include "game/ai/modules/FleeAIModule.h"
 #include "game/ai/modules/ShotAIModule.h"
 #include "game/ai/npc/AITransitions.h"
+#include "game/ai/npc/FreeWalkAIModule.h"
 #include "game/ai/spawners/DestroyGameObject.h"
 #include "game/ai/spawners/HumanSpawner.h"
 #include "game/core/health/DamageTypes.h"
@@ -102,6 +103,23 @@ TEST_F(CityLifeTest, AfterAMinuteThereArePeopleAndCarsAroundThePlayerWithinTheLi
         EXPECT_NE(seeker->Route(), nullptr) << car->name() << " follows a lane";
         EXPECT_NE(car->GetComponent<VehicleComponents>()->driver, nullptr) << car->name() << " has a driver";
     }
+
+    // The people walk about: most of those still around cover a few metres in the next five seconds.
+    std::vector<std::pair<Ref<GameObject>, Vector3>> before;
+    for (GameObject* npc : people)
+        before.emplace_back(npc, npc->transform()->position());
+    Seconds(5);
+    int around = 0, walked = 0;
+    for (const auto& [npc, at] : before) {
+        if (!npc || npc->transform()->parent())
+            continue;
+        ++around;
+        if (Vector3::Distance(npc->transform()->position(), at) > 2.0f &&
+            npc->GetComponentInChildren<FreeWalkAIModule>()->enabled())
+            ++walked;
+    }
+    EXPECT_GE(walked, 2);
+    EXPECT_GE(walked * 2, around) << walked << " of " << around << " walked";
 }
 
 TEST_F(CityLifeTest, PeopleShotAtRunAndThePoliceComeForTheWantedPlayer) {

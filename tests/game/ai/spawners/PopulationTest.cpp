@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/ai/modules/TaxiStopperAIModule.h"
+#include "game/ai/npc/RandomPositionFinder.h"
 #include "game/ai/pools/EnemyPooler.h"
 #include "game/ai/pools/HumanPooler.h"
 #include "game/ai/spawners/DestroyGameObject.h"
@@ -68,6 +69,25 @@ TEST_F(PopulationTest, TheSpawnerKeepsThePlayersSurroundingsPeopledWithinItsLimi
     }
     EXPECT_GE(most, 2u) << "riders are skipped without street vehicles, walkers are placed";
     EXPECT_LE(most, 4u);
+}
+
+// The people the spawner places on foot walk off at once; a quest's human walks only when asked to.
+TEST_F(PopulationTest, PeoplePlacedOnFootWalkAboutAndAQuestsHumanWalksWhenAsked) {
+    auto* spawner = Make("Spawner")->AddComponent<game::HumanSpawner>();
+    services->AddComponent<game::RandomPositionFinder>();
+    game::Resetor* walker = spawner->Spawn_Internal(game::EnemyType::Civil, {3, 0, 3}, false, false, false);
+    game::Resetor* asked = spawner->Spawn(game::EnemyType::Civil, {-3, 0, 3}, true, false);
+    game::Resetor* stands = spawner->Spawn(game::EnemyType::Police, {0, 0, 6}, false, false);
+    ASSERT_TRUE(walker && asked && stands);
+    const Vector3 from[] = {walker->transform()->position(), asked->transform()->position(),
+                            stands->transform()->position()};
+    Step(0.02f, 250);
+    EXPECT_EQ(Running(walker->gameObject()), "walk");
+    EXPECT_EQ(Running(asked->gameObject()), "walk");
+    EXPECT_EQ(Running(stands->gameObject()), "");
+    EXPECT_GT(Vector3::Distance(walker->transform()->position(), from[0]), 1.5f);
+    EXPECT_GT(Vector3::Distance(asked->transform()->position(), from[1]), 1.5f);
+    EXPECT_LT(Vector3::Distance(stands->transform()->position(), from[2]), 0.2f);
 }
 
 TEST_F(PopulationTest, FarAndLongDeadHumansGoBackToTheirPools) {

@@ -9,6 +9,7 @@
 #include "game/core/services/CustomUnityExtensions.h"
 #include "game/traffic/car/IVehicleController.h"
 #include "game/traffic/driving/AICarBoxSensor.h"
+#include "game/traffic/driving/SkidBrake.h"
 #include "game/traffic/driving/VehicleStuckManager.h"
 #include "game/traffic/roads/RoadSeeker.h"
 #include "game/traffic/roads/RoadSegment.h"
@@ -54,6 +55,7 @@ void CurveVehicleController::Awake() {
     roadSeeker = CustomUnityExtensions::GetComponentSafe<RoadSeeker>(gameObject());
     stuckManager = CustomUnityExtensions::GetComponentSafe<VehicleStuckManager>(gameObject());
     boxSensor = CustomUnityExtensions::GetComponentInChildrenSafe<AICarBoxSensor>(root, true);
+    skidBrake = gameObject()->GetComponent<SkidBrake>();
 }
 
 void CurveVehicleController::OnEnable() {
@@ -140,6 +142,14 @@ void CurveVehicleController::FixedUpdate() {
     if (!body || !roadSeeker || !roadSeeker->Route() || !roadSeeker->RoadSegment() || !vehicleController ||
         !vehicleControllerComponent)
         return;
+    // A service car's forced brake holds the car on its lane, as it does in the other AI modes; the next
+    // step after it sends fresh inputs.
+    if (skidBrake && skidBrake->IsBreaking()) {
+        vehicleController->Move(0.0f, 0.0f, -1.0f, 1.0f);
+        lastVerticalInput = 999.0f;
+        stuckSensor.Clear();
+        return;
+    }
     if (sleeping && !sleepCounter.Fetch())
         return;
     engine::Transform* root = ComponentsRoot()->transform();

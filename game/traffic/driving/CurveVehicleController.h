@@ -23,6 +23,7 @@ namespace game {
 class AICarBoxSensor;
 class IVehicleController;
 class RoadSeeker;
+class SkidBrake;
 class VehicleStuckManager;
 
 class CurveVehicleController : public AbstractAIScript {
@@ -86,6 +87,7 @@ private:
     engine::Ref<RoadSeeker> roadSeeker;
     engine::Ref<VehicleStuckManager> stuckManager;
     engine::Ref<AICarBoxSensor> boxSensor;
+    engine::Ref<SkidBrake> skidBrake;
 
     // Runtime state
     float lastVerticalInput = 999.0f;

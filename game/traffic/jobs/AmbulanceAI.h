@@ -1,14 +1,21 @@
-// AmbulanceAI: the ambulance's AI work. Stand-in: only the component the vehicle hub points at; it comes with
-// the car jobs.
+// AmbulanceAI: an AI ambulance. Every 6 seconds it looks for a dead human within 50 metres, drives to him
+// with the siren on, stops 18.5 metres from him (or after 12 seconds of trying) and lets its paramedic out
+// 3 seconds later; the paramedic's own duty takes over from there.
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "game/traffic/jobs/EmergencyCarAI.h"
 
 namespace game {
 
-class AmbulanceAI : public engine::MonoBehaviour {
+class AmbulanceAI : public EmergencyCarAI {
 public:
-    static void Describe(engine::TypeBuilder<AmbulanceAI>&) {}
+    static constexpr float SearchInterval = 6.0f;
+    static constexpr float StopDistance = 18.5f;
+
+    void Awake() override;
+    void Update() override;
+
+    static void Describe(engine::TypeBuilder<AmbulanceAI>& t);
 };
 
 }  // namespace game

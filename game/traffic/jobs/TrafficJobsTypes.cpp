@@ -8,12 +8,16 @@
 #include "game/traffic/jobs/PlayerFiretruckControl.h"
 #include "game/traffic/jobs/PlayerGarbageTruckControl.h"
 #include "game/traffic/jobs/PoliceCarAI.h"
+#include "game/traffic/jobs/PoliceCarDispatching.h"
+#include "game/traffic/jobs/SireneController.h"
 
 namespace game {
 
 void RegisterTrafficJobsTypes() {
     engine::TypeOf<AmbulanceAI>();
     engine::TypeOf<PoliceCarAI>();
+    engine::TypeOf<PoliceCarDispatching>();
+    engine::TypeOf<SireneController>();
     engine::TypeOf<PlayerFiretruckControl>();
     engine::TypeOf<PlayerGarbageTruckControl>();
     engine::TypeOf<GarbageCapacity>();

@@ -10,6 +10,7 @@
 #include "game/player/powers/PlayerPowersTypes.h"
 #include "game/player/projectiles/PlayerProjectilesTypes.h"
 #include "game/player/ragdoll/PlayerRagdollTypes.h"
+#include "game/player/special/PlayerSpecialTypes.h"
 #include "game/player/status/PlayerStatusTypes.h"
 #include "game/player/weapons/PlayerWeaponsTypes.h"
 
@@ -26,6 +27,7 @@ void RegisterPlayerTypes() {
     RegisterPlayerPowersTypes();
     RegisterPlayerProjectilesTypes();
     RegisterPlayerRagdollTypes();
+    RegisterPlayerSpecialTypes();
     RegisterPlayerStatusTypes();
     RegisterPlayerWeaponsTypes();
 }

@@ -46,6 +46,7 @@ const Article kGunShop[] = {
     {"Revolver", GunType::Revolver, 900, 80, 18, "Gun", {0.3f, 0.18f, 0.05f}},
     {"Shotgun", GunType::Shotgun, 1500, 120, 16, "Gun", {0.7f, 0.12f, 0.06f}},
     {"Qk47", GunType::Qk47, 3000, 200, 60, "Gun", {0.75f, 0.2f, 0.06f}},
+    {"Flamethrower", GunType::Flamethrower, 4000, 250, 2, "Gun", {0.65f, 0.22f, 0.12f}},
     {"Armor", GunType::Unknown, 800, 0, 0, "Armor", {0.45f, 0.55f, 0.2f}},
     {"Grenades", GunType::Grenade, 0, 150, 3, "Grenade", {0.15f, 0.15f, 0.15f}},
     {"Molotovs", GunType::Molotov, 0, 120, 3, "Grenade", {0.12f, 0.25f, 0.12f}},

@@ -5,15 +5,16 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "game/player/special/IExplosion.h"
 
 namespace game {
 
-class EnemyExplosion : public engine::MonoBehaviour {
+class EnemyExplosion : public engine::MonoBehaviour, public IExplosion {
 public:
     // A child that stands for the burned gunship.
     engine::Ref<engine::GameObject> burnedObject;
 
-    virtual void Explode();
+    void Explode() override;
 
     static void Describe(engine::TypeBuilder<EnemyExplosion>& t);
 };

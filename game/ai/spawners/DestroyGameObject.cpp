@@ -74,6 +74,10 @@ void DestroyGameObject::Update() {
     const bool waitingForTaxi = taxiStopperAIModule && taxiStopperAIModule->enabled();
     if (!deathTimer.Done() && !(playerDistance > clearDistance && !waitingForTaxi))
         return;
+    Remove();
+}
+
+void DestroyGameObject::Remove() {
     if (IsHuman())
         RemoveHuman();
     else

@@ -39,6 +39,10 @@ public:
     // The base distance of a human by the graphics quality, or a negative value for another quality.
     static float HumanDistance(float graphicQuality);
 
+    // Takes the object away now as the distance rule would: a human back to its pool, a vehicle destroyed
+    // with its occupants back to their pools.
+    void Remove();
+
     void Awake() override;
     void OnEnable() override;
     void Update() override;

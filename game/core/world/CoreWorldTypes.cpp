@@ -22,6 +22,7 @@
 #include "game/core/world/TouchRotate.h"
 #include "game/core/world/TowerRadar.h"
 #include "game/core/world/TriggerEnterEvent.h"
+#include "game/core/world/TriggerStaySensor.h"
 #include "game/core/world/View.h"
 #include "game/core/world/Waypoint.h"
 #include "game/core/world/autoTarget.h"
@@ -48,6 +49,7 @@ void RegisterCoreWorldTypes() {
     engine::TypeOf<TowerRadar>();
     engine::TypeOf<SceneBorders>();
     engine::TypeOf<TriggerEnterEvent>();
+    engine::TypeOf<TriggerStaySensor>();
     engine::TypeOf<View>();
     engine::TypeOf<autoTarget>();
     engine::TypeOf<moveRandom>();

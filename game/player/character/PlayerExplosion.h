@@ -3,15 +3,16 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "game/player/special/IExplosion.h"
 
 namespace game {
 
-class PlayerExplosion : public engine::MonoBehaviour {
+class PlayerExplosion : public engine::MonoBehaviour, public IExplosion {
 public:
     engine::Ref<engine::GameObject> notBurnedGO;
     engine::Ref<engine::GameObject> burnedGO;
 
-    void Explode();
+    void Explode() override;
 
     static void Describe(engine::TypeBuilder<PlayerExplosion>& t);
 };

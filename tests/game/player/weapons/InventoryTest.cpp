@@ -277,8 +277,8 @@ TEST_F(InventoryTest, TheFactoryFillsAPickUpFromTheGunTemplate) {
     EXPECT_EQ(load.ammo, launcher->AmmoMax);
     EXPECT_EQ(load.reserveAmmo, launcher->AmmoCommonReserve);
     EXPECT_EQ(pickUp->tag(), game::Tags::GunLoad);
-    EXPECT_EQ(factory->Create(GunType::Flamethrower), nullptr);
-    EXPECT_TRUE(log.Contains(LogType::Error, "Prefabs for gun type 'Flamethrower' not found"));
+    EXPECT_EQ(factory->Create(GunType::Beam), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Prefabs for gun type 'Beam' not found"));
 }
 
 }  // namespace

@@ -100,7 +100,28 @@ std::vector<Touch> TouchControlSystem::FrameTouches() const {
     return touches;
 }
 
+void TouchControlSystem::TrackUiMouseButtons() {
+    const InputSystem& in = input();
+    // A button stays the UI's through the frame it is let go in; a new press is tested anew.
+    std::erase_if(uiMouseButtons_,
+                  [&in](KeyCode k) { return in.GetKeyDown(k) || (!in.GetKey(k) && !in.GetKeyUp(k)); });
+    bool tested = false;
+    bool overUi = false;
+    for (int button = 0; button <= 6; ++button) {
+        const KeyCode k = MouseButtonKey(button);
+        if (!in.GetKeyDown(k))
+            continue;
+        if (!tested) {
+            overUi = !UISystem::Of(scene()->runtime()).Raycast(in.mousePosition()).empty();
+            tested = true;
+        }
+        if (overUi && std::find(uiMouseButtons_.begin(), uiMouseButtons_.end(), k) == uiMouseButtons_.end())
+            uiMouseButtons_.push_back(k);
+    }
+}
+
 void TouchControlSystem::FrameStart() {
+    TrackUiMouseButtons();
     const std::vector<Touch> touches = FrameTouches();
     std::vector<Ref<TouchControl>> controls = controls_;
     for (const auto& c : controls)
@@ -189,7 +210,10 @@ bool TouchControlSystem::AnyKey(const std::string& name, F&& test) const {
     auto it = keyBindings.buttons.find(name);
     if (it == keyBindings.buttons.end())
         return false;
-    return std::any_of(it->second.begin(), it->second.end(), test);
+    return std::any_of(it->second.begin(), it->second.end(), [this, &test](KeyCode k) {
+        return std::find(uiMouseButtons_.begin(), uiMouseButtons_.end(), k) == uiMouseButtons_.end() &&
+               test(k);
+    });
 }
 
 bool TouchControlSystem::GetButton(const std::string& name) const {

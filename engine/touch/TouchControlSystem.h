@@ -1,6 +1,8 @@
 // TouchControlSystem: the touch controls of one runtime (kept by its persistent scene) and the key
 // bindings. At the start of each frame, right after the input system, it hands the frame's touches to the
-// controls, so the controls' states are fixed for the whole frame like the input's.
+// controls, so the controls' states are fixed for the whole frame like the input's. A mouse button pressed
+// over the UI (a button, a slider, a HUD control) is the UI's click: the names bound to that button do not
+// see it until it is released.
 #pragma once
 
 #include <string>
@@ -53,8 +55,12 @@ private:
     const InputSystem& input() const;
     template <typename F>
     bool AnyKey(const std::string& name, F&& test) const;
+    // Marks the mouse buttons pressed over a UI raycast target this frame, forgets the released ones.
+    void TrackUiMouseButtons();
 
     std::vector<Ref<TouchControl>> controls_;
+    // Mouse buttons whose press went to the UI: their key bindings read nothing until they are let go.
+    std::vector<KeyCode> uiMouseButtons_;
 };
 
 }  // namespace engine

@@ -194,6 +194,28 @@ TEST_F(TouchControlTest, TheMousePlaysAFingerWhenAsked) {
     EXPECT_EQ(Button("JumpButton"), "up ");
 }
 
+// A mouse press on the UI is the UI's click: the names bound to that mouse button do not see it, even when
+// the pointer then leaves the UI, until the button is let go; a press elsewhere plays the binding.
+TEST_F(TouchControlTest, AMouseClickOnTheUiDoesNotPlayItsKeyBindings) {
+    auto bindings =
+        TouchKeyBindings::Parse(R"({"buttons": {"AttackButton": ["mouse 0", "left ctrl"]}})", "keys");
+    ASSERT_TRUE(bindings);
+    TouchInput::SetKeyBindings(*bindings);
+    Control<Image>("BuyButton", {100, 400, 200, 100});
+    std::vector<std::string> seen;
+    Frame({InputEvent::MouseMove({150, 450}), InputEvent::KeyDown(KeyCode::Mouse0)});
+    seen.push_back(Button("AttackButton"));
+    Frame({InputEvent::MouseMove({500, 300})});
+    seen.push_back(Button("AttackButton"));
+    Frame({InputEvent::KeyDown(KeyCode::LeftControl)});  // the other keys of the name still play it
+    seen.push_back(Button("AttackButton"));
+    Frame({InputEvent::KeyUp(KeyCode::LeftControl), InputEvent::KeyUp(KeyCode::Mouse0)});
+    seen.push_back(Button("AttackButton"));
+    Frame({InputEvent::KeyDown(KeyCode::Mouse0)});  // off the UI now
+    seen.push_back(Button("AttackButton"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"", "", "down held ", "up ", "down held "}));
+}
+
 // A nested or endless file is refused or read with its problems bounded, never crashing on a deep value.
 TEST_F(TouchControlTest, HostileKeyBindingsAreRefusedOrBounded) {
     EXPECT_FALSE(TouchKeyBindings::Parse(

@@ -48,6 +48,8 @@
 #include "game/player/status/CrimeManager.h"
 #include "game/player/weapons/IWeapon.h"
 #include "game/player/weapons/ShotController.h"
+#include "game/ui/clothes/ClothesItem.h"
+#include "game/ui/clothes/ClothesManager.h"
 
 #ifndef CITY_DEFAULT_CONTENT
 #define CITY_DEFAULT_CONTENT "content"
@@ -161,6 +163,12 @@ std::string CitySummary::ToText() const {
                     return std::string(b);
                 }) +
            "\n";
+    out += "clothes       worn";
+    for (size_t i = 0; i < wornClothes.size(); ++i)
+        out += (i ? ", " : " ") + wornClothes[i];
+    if (wornClothes.empty())
+        out += " none";
+    out += "; shirt " + shirt + "\n";
     const auto fraction = [](float v) {
         char b[32];
         std::snprintf(b, sizeof b, "%.2f", v);
@@ -411,6 +419,9 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
         if (auto* health = player->GetComponent<game::Health>())
             summary_.playerHealth = health->GetCurrentHealthNumeric();
         summary_.playerActivity = PlayerActivity(player);
+        if (auto* wardrobe = player->GetComponent<game::ClothesManager>())
+            if (game::ClothesItem* shirt = wardrobe->GetActiveItem(game::ClothesKind::Shirt))
+                summary_.shirt = shirt->tid;
         if (auto* shot = player->GetComponent<game::ShotController>()) {
             summary_.gunInHand =
                 shot->gunType == game::GunType::Unknown ? "none" : game::GunTypeName(shot->gunType);
@@ -428,6 +439,7 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
         if (game::PlayerSaveEntity* save = saves->PlayerSave()) {
             summary_.money = save->score;
             summary_.armor = save->armor;
+            summary_.wornClothes.assign(save->wearedClothes.begin(), save->wearedClothes.end());
             for (const auto& gun : save->guns)
                 if (gun->buyed && gun->IsGun())
                     summary_.ownedGuns.push_back(game::GunTypeName(gun->GunType()));

@@ -38,6 +38,9 @@ struct CitySummary {
     std::optional<std::pair<int, int>> gunAmmo;
     std::vector<std::string> ownedGuns;
     std::optional<float> armor;
+    // The clothes worn as saved (their ids, in order), and the shirt the player shows ("n/a" without one).
+    std::vector<std::string> wornClothes;
+    std::string shirt = "n/a";
     // The options as saved: graphics quality (0 low to 2 high) and the volumes, when set.
     std::optional<int> quality;
     std::optional<float> soundVolume;

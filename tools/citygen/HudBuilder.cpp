@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/localization/LocalizedTextNGUI.h"
 #include "game/core/panels/BasicPanel.h"
 #include "game/core/panels/Pauser.h"
 #include "game/core/panels/SharedGui.h"
@@ -22,8 +23,10 @@
 #include "game/player/character/PlayerEnergyBar.h"
 #include "game/player/character/PlayerHealthBar.h"
 #include "game/player/controls/PCKeysController.h"
+#include "game/ui/buttons/ButtonsSwipeManager.h"
 #include "game/ui/buttons/MenuSceneButton.h"
 #include "game/ui/buttons/PauseButton.h"
+#include "game/ui/buttons/RateorMoreGameButton.h"
 #include "game/ui/buttons/ResumeButton.h"
 #include "game/ui/buttons/SwitchWeaponButton.h"
 #include "game/ui/clothes/ClothesPanel.h"
@@ -412,7 +415,7 @@ void HudBuilder::MakeMoneyAndStars(GameObject* gui) {
 }
 
 // The gun shop: the focused article's description, the arrows, buy and exit.
-void HudBuilder::MakeGunShopPanel(GameObject* gui) {
+void HudBuilder::MakeGunShopPanel(GameObject* gui, game::PanelType exitPanel, GunShopHud& hud) {
     auto* panel = HiddenPanel<game::BasicPanel>("GunShopPanel", gui);
     panel->panelType = game::PanelType::GunShop;
     GameObject* o = panel->gameObject();
@@ -435,20 +438,20 @@ void HudBuilder::MakeGunShopPanel(GameObject* gui) {
     right->direction = game::SlideGunShopDirection::Right;
     ClickButton("Right", o, {360, 0}, ">", right, "OnClick");
     auto* exit = o->AddComponent<game::ExitShoppingButton>();
+    exit->exitPanel = exitPanel;
     GameObject* exitButton = Element("Exit", o, {1, 1}, {120, 60}, {-80, -50});
     exitButton->AddComponent<engine::Image>()->SetColor(kButton);
     exitButton->AddComponent<engine::Button>()->onClick.persistentCalls.push_back(Call(exit, "OnClick"));
     Caption(exitButton, "Exit", 22);
-    gunShop_.view = view;
-    gunShop_.left = left;
-    gunShop_.right = right;
-    gunShop_.exit = exit;
+    hud.view = view;
+    hud.left = left;
+    hud.right = right;
+    hud.exit = exit;
 }
 
 // The clothes shop: the kind edited, the arrows, the wear button or the worn label, and the exit.
-void HudBuilder::MakeClothesShopPanel(GameObject* gui) {
+game::ClothesPanel* HudBuilder::MakeClothesShopPanel(GameObject* gui, game::PanelType exitPanel) {
     auto* panel = HiddenPanel<game::ClothesPanel>("ClothesShopPanel", gui);
-    gunShop_.clothesPanel = panel;
     GameObject* o = panel->gameObject();
     Label(Element("Title", o, {0.5f, 1}, {400, 50}, {0, -40}), "Clothes shop", 32);
     panel->clothesKindLabel = Label(Element("Kind", o, {0.5f, 1}, {300, 40}, {0, -90}), "", 26);
@@ -472,10 +475,12 @@ void HudBuilder::MakeClothesShopPanel(GameObject* gui) {
     worn->SetActive(false);
     panel->wearedLabel = worn;
     auto* exit = o->AddComponent<game::ExitClothesShoppingButton>();
+    exit->exitPanel = exitPanel;
     GameObject* exitButton = Element("Exit", o, {1, 1}, {120, 60}, {-80, -50});
     exitButton->AddComponent<engine::Image>()->SetColor(kButton);
     exitButton->AddComponent<engine::Button>()->onClick.persistentCalls.push_back(Call(exit, "OnClick"));
     Caption(exitButton, "Exit", 22);
+    return panel;
 }
 
 // The desktop's keyboard and mouse: the keys of the screens and the actions, and the touch controls that the
@@ -545,6 +550,26 @@ void HudBuilder::MakeDesktopControls(GameObject* gui) {
     }
 }
 
+// The right thumb's action buttons in groups: while one is held its group hides and the finger may slide on
+// to turn the camera; letting go brings the group back.
+void HudBuilder::MakeSwipeGroups(GameObject* gui) {
+    auto* swipe = gui->AddComponent<game::ButtonsSwipeManager>();
+    const std::vector<std::vector<const char*>> groups = {
+        {"GamePanel/AttackButton", "GamePanel/kick"},
+        {"GamePanel/JumpButton", "GamePanel/RunFastButton"},
+        {"GamePanel/RopeButton"},
+        {"oci", "btnMagicAttack", "btnMagicShield"},
+        {"FlyingPanel/FlyUpButton", "FlyingPanel/FlyDownButton"},
+        {"VehicleForwardButton", "VehicleBackButton"}};
+    for (const auto& names : groups) {
+        game::SwipeButtonGroup group;
+        for (const char* name : names)
+            if (engine::Transform* found = gui->transform()->Find(name))
+                group.buttons.emplace_back(found->gameObject()->GetComponent<engine::TouchButton>());
+        swipe->buttonGroups.push_back(std::move(group));
+    }
+}
+
 GameObject* HudBuilder::BuildHud(GameObject* gui) {
     auto* scaler = gui->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
@@ -575,8 +600,9 @@ GameObject* HudBuilder::BuildHud(GameObject* gui) {
     MakeFlyingPanel(gui);
     MakeMapPanel(gui);
     MakeVehiclePanels(gui);
-    MakeGunShopPanel(gui);
-    MakeClothesShopPanel(gui);
+    MakeGunShopPanel(gui, game::PanelType::Game, gunShop_);
+    gunShop_.clothesPanel = MakeClothesShopPanel(gui, game::PanelType::Game);
+    MakeSwipeGroups(gui);
     // After GameControl, whose pause key pauses: this one's Escape then resumes in a later frame only.
     MakeDesktopControls(gui);
     return game;
@@ -590,10 +616,22 @@ GameObject* HudBuilder::BuildPausePopup(GameObject* gui) {
     GameObject* shade = MakeChild("Shade", pause);
     Stretch(shade);
     shade->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0.6f));
-    Label(Element("Title", pause, {0.5f, 0.5f}, {400, 60}, {0, 140}), "Paused", 40);
-    ClickButton("Resume", pause, {0, 40}, "Resume", pause->AddComponent<game::ResumeButton>(), "OnClick");
-    ClickButton("Menu", pause, {0, -50}, "Main menu", pause->AddComponent<game::MenuSceneButton>(),
-                "OnClick");
+    auto localize = [](engine::Text* label, int textId) {
+        label->gameObject()->AddComponent<game::LocalizedTextNGUI>()->m_TextID = textId;
+    };
+    localize(Label(Element("Title", pause, {0.5f, 0.5f}, {400, 60}, {0, 140}), "Paused", 40), 214);
+    const auto caption = [](GameObject* button) { return button->GetComponentInChildren<engine::Text>(true); };
+    localize(caption(ClickButton("Resume", pause, {0, 40}, "Resume",
+                                 pause->AddComponent<game::ResumeButton>(), "OnClick")),
+             215);
+    localize(caption(ClickButton("Menu", pause, {0, -50}, "Main menu",
+                                 pause->AddComponent<game::MenuSceneButton>(), "OnClick")),
+             216);
+    // The game's page in the store.
+    auto* rate = pause->AddComponent<game::RateorMoreGameButton>();
+    rate->googlePlay = "https://store.example/apps/details?id=";
+    rate->rateOn = true;
+    localize(caption(ClickButton("Rate", pause, {0, -140}, "Rate the game", rate, "OnClick")), 217);
     return pause;
 }
 

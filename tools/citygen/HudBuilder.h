@@ -10,6 +10,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "game/core/panels/PanelType.h"
 
 #include "tools/citygen/ShopsBuilder.h"
 
@@ -39,6 +40,11 @@ public:
     // The gun shop panel's parts, for the shop in the world.
     const GunShopHud& gunShopHud() const { return gunShop_; }
 
+    // The shop panels under a canvas (hidden), leaving to the panel given: the gun shop's (its parts in
+    // `hud`) and the clothes shop's.
+    static void MakeGunShopPanel(engine::GameObject* canvas, game::PanelType exitPanel, GunShopHud& hud);
+    static game::ClothesPanel* MakeClothesShopPanel(engine::GameObject* canvas, game::PanelType exitPanel);
+
 private:
     void MakeSharedButtons(engine::GameObject* gui, game::SharedGui* shared);
     void MakeBars(engine::GameObject* gui, game::SharedGui* shared);
@@ -50,8 +56,7 @@ private:
     void MakeVehiclePanels(engine::GameObject* gui);
     void MakeDesktopControls(engine::GameObject* gui);
     void MakeMoneyAndStars(engine::GameObject* gui);
-    void MakeGunShopPanel(engine::GameObject* gui);
-    void MakeClothesShopPanel(engine::GameObject* gui);
+    void MakeSwipeGroups(engine::GameObject* gui);
 
     game::MiniMap* miniMap_ = nullptr;
     GunShopHud gunShop_;

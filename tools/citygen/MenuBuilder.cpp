@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/localization/LocalizedText.h"
 #include "game/core/panels/BasicPanel.h"
 #include "game/core/panels/PanelsManager.h"
 #include "game/core/panels/SharedGui.h"
@@ -30,12 +31,15 @@
 #include "game/core/services/Tags.h"
 #include "game/core/settings/ConfigContainer.h"
 #include "game/core/settings/GameConfigScriptableObject.h"
+#include "game/core/settings/PrefabsContainer.h"
 #include "game/core/startup/Loading.h"
 #include "game/core/startup/LoadingSceneWait.h"
 #include "game/core/startup/MainMenu.h"
 #include "game/core/startup/MoregameAnim.h"
+#include "game/core/startup/OpenURLButton.h"
 #include "game/core/startup/SceneLoadManager.h"
 #include "game/core/startup/quitButton.h"
+#include "game/core/world/ButtonShop.h"
 #include "game/gameplay/dogs/DogManager.h"
 #include "game/player/cameras/ClothesShopCamera.h"
 #include "game/player/cameras/DogShopCamera.h"
@@ -46,25 +50,37 @@
 #include "game/player/character/PlayerSwitch.h"
 #include "game/player/character/PlayerSwitchMoveButton.h"
 #include "game/player/character/SelectCharacterButton.h"
+#include "game/player/weapons/GunPrefabsScriptableObject.h"
 #include "game/player/weapons/VirtualTarget.h"
+#include "game/ui/audio/AudioButton.h"
 #include "game/ui/audio/MusicPlayer.h"
+#include "game/ui/buttons/ExitGame.h"
+#include "game/ui/buttons/ExitGameButton.h"
+#include "game/ui/buttons/RateorMoreGameButton.h"
+#include "game/ui/buttons/ShowPanelButton.h"
 #include "game/ui/clothes/ClothesManager.h"
+#include "game/ui/clothes/ClothesPanel.h"
+#include "game/ui/clothes/ClothesShopButtons.h"
 #include "game/ui/clothes/DressStand.h"
 #include "game/ui/dogs/DogEquipButton.h"
 #include "game/ui/dogs/DogEquipDialog.h"
 #include "game/ui/dogs/DogShopButton.h"
 #include "game/ui/dogs/DogShopPanel.h"
 #include "game/ui/menu/RotatorPlayer.h"
+#include "game/ui/menu/ShopMoneyText.h"
 #include "game/ui/options/OptionsMenu.h"
 #include "game/ui/options/PlayerCamera.h"
 #include "game/ui/options/ProcentaSlider.h"
 #include "game/ui/options/TouchScroll.h"
+#include "game/ui/shops/GunShopButton.h"
 #include "game/ui/shops/GunSliderControl.h"
 #include "game/ui/shops/ShopSounds.h"
 #include "tools/citygen/CameraRigBuilder.h"
 #include "tools/citygen/CharacterBuilder.h"
+#include "tools/citygen/CityLooks.h"
 #include "tools/citygen/HudBuilder.h"
 #include "tools/citygen/SceneParts.h"
+#include "tools/citygen/ShopsBuilder.h"
 
 namespace citygen {
 namespace {
@@ -88,6 +104,21 @@ engine::Text* Label(GameObject* parent, const std::string& text, int size, const
     t->SetColor(colour);
     t->SetRaycastTarget(false);
     return t;
+}
+
+// The label's text comes from the text table by its id (the caption stays when the table lacks it).
+void Localize(engine::Text* label, int textId) {
+    label->gameObject()->AddComponent<game::LocalizedText>()->m_TextID = textId;
+}
+
+// The button's click also plays the menu's click (for buttons that stay shown: a hidden source plays
+// nothing).
+void Clicks(GameObject* button) {
+    auto* source = button->AddComponent<engine::AudioSource>();
+    source->SetPlayOnAwake(false);
+    source->SetClip(std::dynamic_pointer_cast<engine::AudioClip>(
+        engine::ContentLibrary::Current()->LoadSharedAsset("Sounds/UI/Click")));
+    button->AddComponent<game::AudioButton>();
 }
 
 // A button in the middle of the screen whose click calls the method of the target (a component, or the
@@ -156,7 +187,6 @@ std::vector<GameObject*> MenuBuilder::Build() {
     GameObject* shopSounds = MakeChild("ShopSounds", menu_);
     shopSounds->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
     shopSounds->AddComponent<game::ShopSounds>();
-    MakeChild("GunShopCarousel", menu_)->AddComponent<game::GunSliderControl>();
     GameObject* target = MakeChild("VirtualTarget", menu_);
     target->SetTag(game::Tags::VirtualTarget);
     target->AddComponent<game::VirtualTarget>();
@@ -175,6 +205,8 @@ std::vector<GameObject*> MenuBuilder::Build() {
 
     MakeOptions(canvas);
     MakeDogShop(canvas, camera);
+    MakeShops(canvas);
+    MakeExitPanel(canvas);
     roots.push_back(MakeMusic());
 
     GameObject* events = MakeChild("EventSystem", nullptr);
@@ -256,11 +288,17 @@ void MenuBuilder::MakeMainButtons(GameObject* canvas) {
     GameObject* buttons = MakeChild("MainButtons", canvas);
     Stretch(buttons);
     buttons->AddComponent<game::BasicPanel>()->panelType = game::PanelType::MainMenu;
-    MenuButton("Play", buttons, {0, 20}, {260, 64}, "Play", kMainButton,
-               menu_->GetComponent<game::SceneLoadManager>(), "LoadGame");
-    HandlerButton<game::CharacterSelectorButton>("Characters", buttons, {0, -64}, {260, 64}, "Characters");
-    MenuButton("Options", buttons, {0, -232}, {260, 64}, "Options", kButton,
-               menu_->GetComponent<game::OptionsMenu>(), "OpenOption");
+    std::vector<std::pair<GameObject*, int>> made;
+    made.emplace_back(MenuButton("Play", buttons, {0, 20}, {260, 64}, "Play", kMainButton,
+                                 menu_->GetComponent<game::SceneLoadManager>(), "LoadGame"),
+                      200);
+    made.emplace_back(
+        HandlerButton<game::CharacterSelectorButton>("Characters", buttons, {0, -64}, {260, 64}, "Characters")
+            ->gameObject(),
+        201);
+    made.emplace_back(MenuButton("Options", buttons, {0, -232}, {260, 64}, "Options", kButton,
+                                 menu_->GetComponent<game::OptionsMenu>(), "OpenOption"),
+                      203);
     GameObject* quit = MakeChild("Quit", buttons);
     auto* quitter = quit->AddComponent<game::quitButton>();
     Place(quit, {0.5f, 0.5f}, {260, 64}, {0, -148});
@@ -270,6 +308,32 @@ void MenuBuilder::MakeMainButtons(GameObject* canvas) {
     call.method = "quit";
     quit->AddComponent<engine::Button>()->onClick.persistentCalls.push_back(call);
     Label(quit, "Quit", 28, kDark);
+    made.emplace_back(quit, 202);
+    // The shops popup opens over the buttons; each shop hides them while it is shown.
+    auto* shops = buttons->AddComponent<game::ButtonShop>();
+    made.emplace_back(MenuButton("Shops", buttons, {0, -316}, {260, 64}, "Shops", kButton, shops, "ClickMe"),
+                      204);
+    // The store pages: the maker's games, and the maker's own page.
+    auto* moreGames = buttons->AddComponent<game::RateorMoreGameButton>();
+    moreGames->googlePlay = "https://store.example/apps/developer?id=kestra7";
+    GameObject* more = MenuButton("MoreGames", buttons, Vector2::zero, {200, 56}, "More games", kButton,
+                                  moreGames, "OnClick");
+    Place(more, {1, 0}, {200, 56}, {-120, 50});
+    made.emplace_back(more, 208);
+    GameObject* follow = MakeChild("Follow", buttons);
+    auto* link = follow->AddComponent<game::OpenURLButton>();
+    Place(follow, {0, 0}, {200, 56}, {120, 50});
+    follow->AddComponent<engine::Image>()->SetColor(kButton);
+    engine::PersistentCall open;
+    open.target = link;
+    open.method = "url";
+    follow->AddComponent<engine::Button>()->onClick.persistentCalls.push_back(open);
+    Label(follow, "Follow us", 24, kDark);
+    made.emplace_back(follow, 209);
+    for (auto [button, textId] : made)
+        Localize(button->GetComponentInChildren<engine::Text>(true), textId);
+    Clicks(more);
+    Clicks(follow);
 }
 
 // Browse the characters, pick a colour, then keep the choice or go back to the saved one.
@@ -278,9 +342,13 @@ void MenuBuilder::MakeCharacterSelector(GameObject* canvas) {
     Stretch(selector);
     selector->AddComponent<game::BasicPanel>()->panelType = game::PanelType::CharacterSelector;
     selector->SetActive(false);
-    HandlerButton<game::PlayerSwitchMoveButton>("Previous", selector, {-380, 0}, {90, 90}, "<")->right =
-        false;
-    HandlerButton<game::PlayerSwitchMoveButton>("Next", selector, {380, 0}, {90, 90}, ">")->right = true;
+    auto* previous =
+        HandlerButton<game::PlayerSwitchMoveButton>("Previous", selector, {-380, 0}, {90, 90}, "<");
+    previous->right = false;
+    Clicks(previous->gameObject());
+    auto* next = HandlerButton<game::PlayerSwitchMoveButton>("Next", selector, {380, 0}, {90, 90}, ">");
+    next->right = true;
+    Clicks(next->gameObject());
     for (int i = 0; i < 2; ++i)
         HandlerButton<game::PlayerColorButton>("Colour " + std::to_string(i + 1), selector,
                                                {i == 0 ? -70.0f : 70.0f, -210}, {110, 60},
@@ -464,6 +532,7 @@ void MenuBuilder::MakeOptions(GameObject* canvas) {
         o->GetComponent<engine::Button>()->onClick.persistentCalls.back().argument =
             engine::MessageArg(std::string(levels[i].second));
         (i == 0 ? menu->_btLow : i == 1 ? menu->_btMedium : menu->_btHigh) = o->GetComponent<engine::Image>();
+        Clicks(o);
     }
     GameObject* detail = MakeChild("Detail", options);
     Place(detail, {0.5f, 0.5f}, {700, 40}, {0, 115});
@@ -506,6 +575,74 @@ void MenuBuilder::MakeOptions(GameObject* canvas) {
         (axis == 0 ? camera->SensitivityAxisX : camera->SensitivityAxisY) = slider;
     }
     MenuButton("Back", options, {0, -260}, {200, 60}, "Back", kMainButton, menu, "OnBack");
+}
+
+// The shops of the menu: the gun shop's articles in a row beside the stage (the gun-shop camera flies along
+// them), the clothes shop on the menu character at the dress stand, the dog shop; opened from the shops
+// popup, each back to the main buttons. The player's money shows at the top right.
+void MenuBuilder::MakeShops(GameObject* canvas) {
+    engine::ContentLibrary& library = *engine::ContentLibrary::Current();
+    menu_->AddComponent<game::PrefabsContainer>()->gunPrefabs =
+        dynamic_cast<game::GunPrefabsScriptableObject*>(library.LoadAsset("Weapons/GunPrefabs"));
+    GunShopHud hud;
+    HudBuilder::MakeGunShopPanel(canvas, game::PanelType::MainMenu, hud);
+    game::ClothesPanel* clothes = HudBuilder::MakeClothesShopPanel(canvas, game::PanelType::MainMenu);
+    GameObject* row = MakeChild("GunShopCarousel", stageObject_);
+    row->transform()->SetLocalPosition({-4.5f, 1.2f, 3.0f});
+    CityLooks looks(library);
+    ShopsBuilder::MakeGunShopRow(row, hud, library, looks);
+
+    GameObject* money = MakeChild("Money", canvas);
+    Place(money, {1, 1}, {260, 44}, {-150, -40});
+    auto* text = money->AddComponent<engine::Text>();
+    text->SetFontSize(28);
+    text->SetAlignment(engine::TextAnchor::MiddleRight);
+    text->SetRaycastTarget(false);
+    money->AddComponent<game::ShopMoneyText>();
+
+    GameObject* buttons = canvas->transform()->Find("MainButtons")->gameObject();
+    GameObject* popup = MakeChild("ShopsPopup", buttons);
+    Place(popup, {0.5f, 0.5f}, {320, 400}, {-420, -110});
+    popup->AddComponent<engine::Image>()->SetColor(Color(0.1f, 0.1f, 0.12f, 0.9f));
+    popup->SetActive(false);
+    buttons->GetComponent<game::ButtonShop>()->_popupShop = popup;
+    std::vector<std::pair<GameObject*, int>> made;
+    auto* guns = HandlerButton<game::GunShopButton>("Guns", popup, {0, 135}, {260, 64}, "Guns");
+    guns->_buttonmain = buttons;
+    made.emplace_back(guns->gameObject(), 205);
+    auto* wardrobe = HandlerButton<game::ClothesShopButton>("Clothes", popup, {0, 50}, {260, 64}, "Clothes");
+    wardrobe->clothesPanel = clothes;
+    wardrobe->_buttonMain = buttons;
+    made.emplace_back(wardrobe->gameObject(), 206);
+    made.emplace_back(
+        HandlerButton<game::DogShopButton>("Dogs", popup, {0, -35}, {260, 64}, "Dogs")->gameObject(), 207);
+    made.emplace_back(MenuButton("Back", popup, {0, -140}, {200, 56}, "Back", kButton,
+                                 buttons->GetComponent<game::ButtonShop>(), "ClickBack"),
+                      213);
+    for (auto [button, textId] : made)
+        Localize(button->GetComponentInChildren<engine::Text>(true), textId);
+}
+
+// Escape (the phone's back key) asks before the game quits; Escape again, or No, goes back.
+void MenuBuilder::MakeExitPanel(GameObject* canvas) {
+    menu_->AddComponent<game::ExitGame>();
+    GameObject* panel = MakeChild("ExitGame", canvas);
+    Stretch(panel);
+    panel->AddComponent<game::BasicPanel>()->panelType = game::PanelType::ExitGame;
+    panel->SetActive(false);
+    GameObject* shade = MakeChild("Shade", panel);
+    Stretch(shade);
+    shade->AddComponent<engine::Image>()->SetColor(Color(0.05f, 0.05f, 0.08f, 0.85f));
+    GameObject* question = MakeChild("Question", panel);
+    Place(question, {0.5f, 0.5f}, {600, 60}, {0, 90});
+    Localize(Label(question, "Quit the game?", 36, Color(1, 1, 1, 1)), 210);
+    auto* quit =
+        HandlerButton<game::ExitGameButton>("Yes", panel, {-150, -20}, {220, 64}, "Yes", kMainButton);
+    auto* back = HandlerButton<game::ShowPanelButton>("No", panel, {150, -20}, {220, 64}, "No");
+    back->panelType = game::PanelType::MainMenu;
+    for (auto [button, textId] :
+         {std::pair<GameObject*, int>{quit->gameObject(), 211}, {back->gameObject(), 212}})
+        Localize(button->GetComponentInChildren<engine::Text>(true), textId);
 }
 
 void MenuBuilder::MakeMoreGames(GameObject* canvas) {

@@ -3,7 +3,9 @@
 // chosen and the dress stand the selector's camera looks from, the menu services (the scene loader, the
 // panel switcher, the saves and the character switch), and the canvas: the main buttons (play, the
 // characters, quit), the character selector (previous and next character, two colours, select and back),
-// the more-games icons with their update popup, the loading screen and the intro.
+// the more-games icons with their update popup, the loading screen and the intro; the shops (guns on the
+// stage, clothes on the menu character, dogs) opened from the shops popup, the money line, the options,
+// and the exit panel that Escape opens.
 #pragma once
 
 #include <string>
@@ -36,6 +38,8 @@ private:
     void MakeOptions(engine::GameObject* canvas);
     void MakeTurnArea(engine::GameObject* canvas);
     void MakeDogShop(engine::GameObject* canvas, engine::GameObject* camera);
+    void MakeShops(engine::GameObject* canvas);
+    void MakeExitPanel(engine::GameObject* canvas);
     engine::GameObject* MakeMusic();
 
     const CharacterBuilder& characters_;

@@ -95,14 +95,15 @@ Vector3 ShopsBuilder::ClothesShopPosition(const CityPlan& plan) {
     return plan.playerStart.position + Vector3(0, 0, -8);
 }
 
-GameObject* ShopsBuilder::Painted(const std::string& name, GameObject* parent, const char* shape,
-                                  const Vector3& at, const Vector3& scale, const char* material) {
+GameObject* ShopsBuilder::Painted(engine::ContentLibrary& library, CityLooks& looks, const std::string& name,
+                                  GameObject* parent, const char* shape, const Vector3& at,
+                                  const Vector3& scale, const char* material) {
     GameObject* o = MakeChild(name, parent);
     o->transform()->SetLocalPosition(at);
     o->transform()->SetLocalScale(scale);
-    o->AddComponent<engine::MeshFilter>()->SetSharedMesh(looks_.Shape(shape));
+    o->AddComponent<engine::MeshFilter>()->SetSharedMesh(looks.Shape(shape));
     o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::dynamic_pointer_cast<engine::Material>(
-        library_.LoadSharedAsset(std::string("Materials/Shops/") + material)));
+        library.LoadSharedAsset(std::string("Materials/Shops/") + material)));
     return o;
 }
 
@@ -120,6 +121,16 @@ GameObject* ShopsBuilder::MakeGunShop(const GunShopHud& hud) {
 
     GameObject* carousel = MakeChild("GunShopCarousel", zone);
     carousel->transform()->SetLocalPosition({0, 1.5f, 1.5f});
+    game::GunSliderControl* slider = MakeGunShopRow(carousel, hud, library_, looks_);
+    shop->sliderControl = slider;
+    shop->slideGunShopButtonLeft = hud.left;
+    shop->slideGunShopButtonRight = hud.right;
+    shop->exitShoppingButton = hud.exit;
+    return zone;
+}
+
+game::GunSliderControl* ShopsBuilder::MakeGunShopRow(GameObject* carousel, const GunShopHud& hud,
+                                                     engine::ContentLibrary& library, CityLooks& looks) {
     auto* slider = carousel->AddComponent<game::GunSliderControl>();
     slider->cameraOffset = {0, -0.2f, 2.2f};
     slider->itemView = hud.view;
@@ -129,7 +140,8 @@ GameObject* ShopsBuilder::MakeGunShop(const GunShopHud& hud) {
     for (const Article& a : kGunShop) {
         GameObject* stand = MakeChild(std::string(a.name) + " Stand", carousel);
         stand->transform()->SetLocalPosition({first + spacing * static_cast<float>(i++), 0, 0});
-        GameObject* article = Painted(a.name, stand, "Cube", Vector3::zero, a.size, a.material);
+        GameObject* article =
+            Painted(library, looks, a.name, stand, "Cube", Vector3::zero, a.size, a.material);
         auto* item = article->AddComponent<game::GunShopItem>();
         item->itemName = a.name;
         item->itemLabel = a.name;
@@ -142,11 +154,7 @@ GameObject* ShopsBuilder::MakeGunShop(const GunShopHud& hud) {
         item->abstractShopItemView = hud.view;
         article->AddComponent<game::FocusedGunShopItem>()->focusOffset = {0, 0, 0.4f};
     }
-    shop->sliderControl = slider;
-    shop->slideGunShopButtonLeft = hud.left;
-    shop->slideGunShopButtonRight = hud.right;
-    shop->exitShoppingButton = hud.exit;
-    return zone;
+    return slider;
 }
 
 // Banknotes on the sidewalk between the player's start and the shop, enough for the cheapest gun.

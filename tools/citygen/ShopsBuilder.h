@@ -21,6 +21,7 @@ class Material;
 namespace game {
 class ClothesPanel;
 class ExitShoppingButton;
+class GunSliderControl;
 class GunShopView;
 class SlideGunShopButton;
 }  // namespace game
@@ -43,6 +44,10 @@ public:
 
     std::vector<engine::GameObject*> Build(const GunShopHud& hud);
 
+    // The gun shop's articles in a row under `parent` on the carousel it returns, shown on the panel's view.
+    static game::GunSliderControl* MakeGunShopRow(engine::GameObject* parent, const GunShopHud& hud,
+                                                  engine::ContentLibrary& library, CityLooks& looks);
+
     // Where the gun shop's zone stands.
     static engine::Vector3 GunShopPosition(const CityPlan& plan);
     // The clothes shop's zone: 8 m behind the player's start on the same sidewalk.
@@ -54,7 +59,13 @@ private:
     engine::GameObject* MakeMoney();
     engine::GameObject* Painted(const std::string& name, engine::GameObject* parent, const char* shape,
                                 const engine::Vector3& at, const engine::Vector3& scale,
-                                const char* material);
+                                const char* material) {
+        return Painted(library_, looks_, name, parent, shape, at, scale, material);
+    }
+    static engine::GameObject* Painted(engine::ContentLibrary& library, CityLooks& looks,
+                                       const std::string& name, engine::GameObject* parent, const char* shape,
+                                       const engine::Vector3& at, const engine::Vector3& scale,
+                                       const char* material);
 
     const CityPlan& plan_;
     engine::ContentLibrary& library_;

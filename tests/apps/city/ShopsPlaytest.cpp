@@ -1,6 +1,7 @@
 // Playtests of the shops and the options on the real city, headless: the money on the sidewalk pays for a
 // pistol in the gun shop, which the player still owns after a restart; a shirt bought and worn in the
-// clothes shop; the graphics quality and the volumes set in the menu's options hold after a restart.
+// clothes shop, still worn after a restart; the menu's shops and its exit question; the graphics quality
+// and the volumes set in the menu's options hold after a restart.
 #include "tests/apps/city/CityAppFixture.h"
 
 namespace city::test {
@@ -39,6 +40,54 @@ TEST_F(ShopsPlaytest, MoneyFromTheSidewalkBuysAPistolThatIsStillOwnedAfterAResta
     EXPECT_EQ(restarted.summary.ownedGuns, std::vector<std::string>{"Pistol"}) << restarted.out;
     ASSERT_TRUE(restarted.summary.money);
     EXPECT_EQ(*restarted.summary.money, 100);
+}
+
+// North over the notes, then back past the start into the clothes shop's zone behind it; the shopping
+// button puts the player on the dress stand, the shirts' next one (red, $300) is bought and worn by one
+// button, the exit leaves; after a restart the player still wears it.
+TEST_F(ShopsPlaytest, AShirtBoughtAndWornInTheClothesShopIsStillWornAfterARestart) {
+    const AppRun shopped = Play(R"({"steps": [
+        {"at": 0.5, "axes": {"VerticalJoystick": 1}}, {"at": 3.8, "axes": {"VerticalJoystick": -1}},
+        {"at": 9.5, "axes": {"VerticalJoystick": 0}},
+        {"at": 10.0, "press": ["StartShopping"]},
+        {"at": 11.0, "click": ["gui/ClothesShopPanel/Shirts"]},
+        {"at": 12.0, "click": ["gui/ClothesShopPanel/Right"]},
+        {"at": 13.0, "click": ["gui/ClothesShopPanel/Wear"]},
+        {"at": 14.0, "click": ["gui/ClothesShopPanel/Exit"]}]})",
+                                10.0 + 16.0);
+    EXPECT_EQ(shopped.summary.wornClothes, std::vector<std::string>{"shirt_red"}) << shopped.out;
+    EXPECT_EQ(shopped.summary.shirt, "shirt_red");
+    EXPECT_EQ(shopped.summary.hudPanel, "Game");
+    EXPECT_EQ(shopped.summary.playerActivity, "on foot");
+    ASSERT_TRUE(shopped.summary.money);
+    const int left = *shopped.summary.money;
+
+    const AppRun restarted = Play(R"({"steps": []})", 10.0 + 2.0);
+    EXPECT_EQ(restarted.summary.shirt, "shirt_red") << restarted.out;
+    ASSERT_TRUE(restarted.summary.money);
+    EXPECT_EQ(*restarted.summary.money, left);
+}
+
+// The menu's shops: money from the city's sidewalk, back to the menu; the shops popup opens the dog shop
+// and its back returns, then the gun shop on the stage's row, whose first article (the pistol) is bought;
+// the exit leaves to the main buttons, and Escape then asks before quitting.
+TEST_F(ShopsPlaytest, TheMenusShopsPopupOpensTheDogAndGunShopsAndEscapeAsksBeforeQuitting) {
+    const AppRun run = Play(R"({"steps": [
+        {"at": 0.5, "axes": {"VerticalJoystick": 1}}, {"at": 4.8, "axes": {"VerticalJoystick": 0}},
+        {"at": 6.5, "press": ["Pause"]}, {"at": 7.5, "click": ["gui/PausePanel/Menu"]},
+        {"at": 12.0, "click": ["Canvas/MainButtons/Shops"]},
+        {"at": 12.5, "click": ["Canvas/MainButtons/ShopsPopup/Dogs"]},
+        {"at": 13.5, "click": ["Canvas/DogShop/Back"]},
+        {"at": 14.5, "click": ["Canvas/MainButtons/ShopsPopup/Guns"]},
+        {"at": 15.5, "click": ["Canvas/GunShopPanel/Buy"]},
+        {"at": 16.5, "click": ["Canvas/GunShopPanel/Exit"]},
+        {"at": 17.5, "press": ["Pause"]}]})",
+                            10.0 + 20.0);
+    EXPECT_EQ(run.summary.scene, city::CityApp::MenuScene);
+    EXPECT_EQ(run.summary.ownedGuns, std::vector<std::string>{"Pistol"}) << run.out;
+    ASSERT_TRUE(run.summary.money);
+    EXPECT_EQ(*run.summary.money, 600 - 500);
+    EXPECT_EQ(run.summary.hudPanel, "ExitGame");
 }
 
 // Back to the menu from the pause; in the options the high quality and both volumes at half (a press at

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/touch/TouchButton.h"
 #include "engine/touch/TouchInput.h"
+#include "engine/touch/TouchPad.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UI.h"
 #include "game/GameTypes.h"
@@ -130,6 +131,32 @@ TEST_F(CityHudTest, TheFlightMapAndPausePanelsAreThereToBeShown) {
         ASSERT_NE(touch, nullptr) << button;
         EXPECT_EQ(touch->onPressed.persistentCalls.size(), 1u) << button;
     }
+}
+
+// A finger on the attack button hides its group (attack and kick) and lets the camera pad take the same
+// finger sliding onto it; letting go brings the group back and ends the swipe. The other groups stay.
+TEST_F(CityHudTest, HoldingAnActionButtonHidesItsGroupForTheCameraPad) {
+    Step(0.02f);
+    const auto control = [](const char* path) {
+        return Gui()->transform()->Find(path)->GetComponent<TouchControl>();
+    };
+    TouchControl* attack = control("GamePanel/AttackButton");
+    auto* pad = dynamic_cast<TouchPad*>(control("CameraPad"));
+    ASSERT_TRUE(attack && pad);
+    const Vector2 at = attack->GetComponent<RectTransform>()->worldRect().center();
+    InputSystem& input = InputSystem::Of(runtime);
+    input.Queue(InputEvent::FingerDown(0, at));
+    Step(0.02f, 2);
+    EXPECT_TRUE(TouchInput::GetButton("AttackButton"));
+    EXPECT_FALSE(attack->visible());
+    EXPECT_FALSE(control("GamePanel/kick")->visible());
+    EXPECT_TRUE(control("GamePanel/JumpButton")->visible());
+    EXPECT_TRUE(pad->swipeIn());
+    input.Queue(InputEvent::FingerUp(0, at));
+    Step(0.02f, 2);
+    EXPECT_TRUE(attack->visible());
+    EXPECT_TRUE(control("GamePanel/kick")->visible());
+    EXPECT_FALSE(pad->swipeIn());
 }
 
 // With a gun out the scope button looks through the orbit camera: the gun's first-person model, a narrower

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -197,7 +198,9 @@ TEST_F(WorldScriptsTest, DistantChildIsHiddenEveryTwoSeconds) {
 }
 
 TEST_F(WorldScriptsTest, ScreenshotsAreNumberedAcrossRuns) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "world-scripts-screenshots";
+    // A folder of this process's own: other test runs on the machine may run this test at the same time.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("world-scripts-screenshots-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::filesystem::path cwd = std::filesystem::current_path();

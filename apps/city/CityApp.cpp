@@ -146,7 +146,7 @@ std::string CitySummary::ToText() const {
            });
     out += ", money " + OrNa(money, [](int m) { return std::to_string(m); });
     out += ", wanted level " + OrNa(wantedLevel, [](int w) { return std::to_string(w); }) + "\n";
-    out += "activity      " + playerActivity + "\n";
+    out += "activity      " + playerActivity + ", vehicle " + playerVehicle + "\n";
     out += "weapons       in hand " + gunInHand;
     if (gunAmmo)
         out += " " + std::to_string(gunAmmo->first) + "/" + std::to_string(gunAmmo->second);
@@ -422,6 +422,7 @@ int CityApp::Run(std::FILE* out, std::FILE* err) {
         if (auto* wardrobe = player->GetComponent<game::ClothesManager>())
             if (game::ClothesItem* shirt = wardrobe->GetActiveItem(game::ClothesKind::Shirt))
                 summary_.shirt = shirt->tid;
+        summary_.playerVehicle = PlayerVehicle(player);
         if (auto* shot = player->GetComponent<game::ShotController>()) {
             summary_.gunInHand =
                 shot->gunType == game::GunType::Unknown ? "none" : game::GunTypeName(shot->gunType);

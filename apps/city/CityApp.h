@@ -30,6 +30,8 @@ struct CitySummary {
     std::optional<engine::Vector3> cameraPosition;
     // What the player does ("on foot", "gliding", ...); "n/a" without a player.
     std::string playerActivity = "n/a";
+    // The vehicle he sits in, by its shown name ("none" on foot, "n/a" without a player).
+    std::string playerVehicle = "n/a";
     // The HUD panel shown ("Game", "Flying", "Map", ...); "none" when no panel is, "n/a" without a HUD.
     std::string hudPanel = "n/a";
     // The gun in the player's hands ("none" for bare hands, "n/a" without a player), its loaded and reserve

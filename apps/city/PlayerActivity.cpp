@@ -5,6 +5,7 @@
 #include "game/core/health/Health.h"
 #include "game/core/panels/AbstractPanel.h"
 #include "game/core/panels/PanelsManager.h"
+#include "game/player/character/PlayerMonitor.h"
 #include "game/player/motor/CharacterControl.h"
 #include "game/player/motor/CharacterModesHandler.h"
 #include "game/player/motor/PlayerController.h"
@@ -73,6 +74,17 @@ std::string PlayerActivity(engine::GameObject* player) {
         return "knocked down";
     auto* modes = player->GetComponent<game::CharacterModesHandler>();
     return modes ? ModeName(modes->GetRunningMode()) : "n/a";
+}
+
+std::string PlayerVehicle(engine::GameObject* player) {
+    if (!player)
+        return "n/a";
+    auto* monitor = player->GetComponent<game::PlayerMonitor>();
+    game::VehicleComponents* vehicle =
+        monitor && monitor->SittingInVehicle() ? monitor->GetVehicle() : nullptr;
+    if (!vehicle)
+        return "none";
+    return vehicle->displayName.empty() ? vehicle->gameObject()->name() : vehicle->displayName;
 }
 
 std::string ActiveHudPanel() {

@@ -13,6 +13,8 @@ namespace city {
 
 // The activity of the player object (its running mode, or "dead" / "knocked down").
 std::string PlayerActivity(engine::GameObject* player);
+// The name of the vehicle the player sits in ("none" on foot, "n/a" without a player).
+std::string PlayerVehicle(engine::GameObject* player);
 // The type of the panel the scene's panel switcher shows; "none" when it shows none, "n/a" without one.
 std::string ActiveHudPanel();
 // Active NPC humans (characters without the player's controller) that are not dead.

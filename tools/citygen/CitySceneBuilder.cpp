@@ -54,6 +54,7 @@
 #include "tools/citygen/ServicesBuilder.h"
 #include "tools/citygen/ShopsBuilder.h"
 #include "tools/citygen/StandingPeopleBuilder.h"
+#include "tools/citygen/StreetVehiclesBuilder.h"
 #include "tools/citygen/WorldEdgeBuilder.h"
 
 namespace citygen {
@@ -107,6 +108,11 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     StandingPeopleBuilder people(plan_, library_);
     roots.push_back(people.Build());
     instances_ = people.Instances();
+    StreetVehiclesBuilder streetVehicles(plan_, library_);
+    for (GameObject* o : streetVehicles.Build())
+        roots.push_back(o);
+    for (const auto& [copy, name] : streetVehicles.Instances())
+        instances_.emplace_back(copy, name);
     // The pools of the people the spawners bring around the player.
     PeopleBuilder pools(plan_, library_);
     roots.push_back(pools.Build());

@@ -39,8 +39,8 @@ LookNode Motorbike() {
 LookNode Bicycle() {
     LookNode bike = Pivot("Bicycle");
     LookNode& wheels = bike.Add(Pivot("Wheels"));
-    wheels.Add(Wheel("Front", {0, 0.34f, 0.55f}, 0.34f, 0.04f, "Tyre", "Silver"));
-    wheels.Add(Wheel("Rear", {0, 0.34f, -0.5f}, 0.34f, 0.04f, "Tyre", "Silver"));
+    wheels.Add(Wheel("Front", {0, 0.34f, 0.55f}, 0.34f, 0.04f, "Tyre", "Silver")).spinner = true;
+    wheels.Add(Wheel("Rear", {0, 0.34f, -0.5f}, 0.34f, 0.04f, "Tyre", "Silver")).spinner = true;
     bike.Add(Block("Top Tube", {0, 0.72f, 0.05f}, {0.04f, 0.04f, 0.65f}, "Blue"));
     LookNode down = Block("Down Tube", {0, 0.52f, 0.25f}, {0.04f, 0.45f, 0.04f}, "Blue");
     down.rotation = {-40, 0, 0};
@@ -48,6 +48,7 @@ LookNode Bicycle() {
     bike.Add(Block("Seat Tube", {0, 0.55f, -0.2f}, {0.04f, 0.42f, 0.04f}, "Blue"));
     bike.Add(Block("Seat", {0, 0.8f, -0.22f}, {0.12f, 0.05f, 0.24f}, "Black"));
     LookNode crank = Pivot("Crank", {0, 0.34f, -0.02f});
+    crank.spinner = true;
     crank.Add(Drum("Gear", Vector3::zero, 0.1f, 0.03f, 'x', "Silver"));
     for (float side : {-1.0f, 1.0f})
         crank.Add(Block(side < 0 ? "Pedal L" : "Pedal R", {side * 0.12f, side * 0.15f, 0},

@@ -1,33 +1,27 @@
-// GyroboardDriver: seats a character on a gyroboard. Stand-in: its kind's states and parameter are
-// in place, but it does not start yet (Runnable is false): the per-frame walk through its get-in and get-out
-// states comes with a gyroboard's Part.
+// GyroboardDriver: seats a character on a gyroboard: the bicycle's walk without the pose blend or the
+// mirrored mount, stepping on from the start of the get-on; his hands hold the handlebar when the board
+// has one.
 #pragma once
 
-#include "game/core/animation/AnimatorState.h"
-#include "game/player/motor/PlayerAnimatorHandler.h"
-#include "game/vehicles/drivers/AbstractVehicleDriver.h"
+#include "game/vehicles/drivers/StreetVehicleDriver.h"
 
 namespace game {
 
-class GyroboardDriver : public AbstractVehicleDriver {
+class GyroboardDriver : public StreetVehicleDriver {
 public:
     VehicleType GetVehicleType() const override { return VehicleType::Gyroboard; }
-    AnimatorState* GetSittingState() override {
-        return animatorHandler ? &animatorHandler->StandingOnGyroboardState() : nullptr;
-    }
-    AnimatorState* GetThrowOutDriverState() override {
-        return animatorHandler ? &animatorHandler->ThrowOutGyroboardDriverState() : nullptr;
-    }
-    bool GetUseVehicleParameter() const override {
-        return animatorHandler && animatorHandler->UseGyroboard();
-    }
-    void SetUseVehicleParameter(bool useVehicle) override {
-        if (animatorHandler)
-            animatorHandler->SetUseGyroboard(useVehicle);
-    }
-    bool Runnable(bool) override { return false; }
+    AnimatorState* GetSittingState() override;
+    AnimatorState* GetThrowOutDriverState() override;
+    bool GetUseVehicleParameter() const override;
+    void SetUseVehicleParameter(bool useVehicle) override;
 
-    static void Describe(engine::TypeBuilder<GyroboardDriver>& t) { t.Base<AbstractVehicleDriver>(); }
+    void OnAnimatorIK(int layerIndex) override;
+
+    static void Describe(engine::TypeBuilder<GyroboardDriver>& t) { t.Base<StreetVehicleDriver>(); }
+
+protected:
+    AnimatorState* GetOnState() override;
+    AnimatorState* GetOffState() override;
 };
 
 }  // namespace game

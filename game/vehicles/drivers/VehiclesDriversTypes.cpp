@@ -9,6 +9,7 @@
 #include "game/vehicles/drivers/HelicopterDriver.h"
 #include "game/vehicles/drivers/MechDriver.h"
 #include "game/vehicles/drivers/SkateboardDriver.h"
+#include "game/vehicles/drivers/StreetVehicleDriver.h"
 #include "game/vehicles/drivers/TankDriver.h"
 
 namespace game {
@@ -16,6 +17,7 @@ namespace game {
 void RegisterVehiclesDriversTypes() {
     engine::TypeOf<AbstractVehicleDriver>();
     engine::TypeOf<CarDriver>();
+    engine::TypeOf<StreetVehicleDriver>();
     engine::TypeOf<BikeDriver>();
     engine::TypeOf<BicycleDriver>();
     engine::TypeOf<GyroboardDriver>();

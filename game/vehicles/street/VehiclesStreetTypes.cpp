@@ -3,8 +3,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/vehicles/street/AIBicycleController.h"
 #include "game/vehicles/street/AIGyroboardController.h"
+#include "game/vehicles/street/BicycleAnimator.h"
 #include "game/vehicles/street/MotorbikeControl.h"
+#include "game/vehicles/street/PlayerBicycleController.h"
+#include "game/vehicles/street/PlayerGyroboardController.h"
 #include "game/vehicles/street/SkateboardAnimatorHandler.h"
+#include "game/vehicles/street/StreetVehicleCrasher.h"
 #include "game/vehicles/street/StreetVehicleModesHelper.h"
 
 namespace game {
@@ -15,6 +19,10 @@ void RegisterVehiclesStreetTypes() {
     engine::TypeOf<AIBicycleController>();
     engine::TypeOf<AIGyroboardController>();
     engine::TypeOf<SkateboardAnimatorHandler>();
+    engine::TypeOf<StreetVehicleCrasher>();
+    engine::TypeOf<BicycleAnimator>();
+    engine::TypeOf<PlayerBicycleController>();
+    engine::TypeOf<PlayerGyroboardController>();
 }
 
 }  // namespace game

@@ -49,6 +49,8 @@ protected:
         Seconds(3);
         VehicleComponents* nearest = nullptr;
         for (VehicleComponents* car : FindObjectsOfType<VehicleComponents>()) {
+            if (car->type != VehicleType::Car)
+                continue;
             const float d = Vector3::Distance(car->transform()->position(), player->transform()->position());
             if (!nearest ||
                 d < Vector3::Distance(nearest->transform()->position(), player->transform()->position()))

@@ -1,6 +1,7 @@
 // A small scene for the vehicle tests: the player's scene (ground, camera, saves, start marker) with the
 // game's types registered, a panel switcher holding the on-foot and vehicle panels, the player made by the
-// creator and pedestrians from their template, and cars from the content's templates. The vehicle-enter and vehicle-leave messages are recorded.
+// creator and pedestrians from their template, and cars from the content's templates. The vehicle-enter and
+// vehicle-leave messages are recorded.
 #pragma once
 
 #include <string>
@@ -33,7 +34,8 @@ protected:
         gui->SetActive(false);
         panels = gui->AddComponent<game::PanelsManager>();
         panels->roots.emplace_back(gui);
-        for (game::PanelType type : {game::PanelType::Game, game::PanelType::Vehicle}) {
+        for (game::PanelType type :
+             {game::PanelType::Game, game::PanelType::Vehicle, game::PanelType::Bicycle}) {
             engine::GameObject* o = Make("Panel " + std::to_string(static_cast<int>(type)), gui);
             o->AddComponent<game::BasicPanel>()->panelType = type;
         }
@@ -99,7 +101,6 @@ protected:
     game::PanelsManager* panels = nullptr;
     engine::GameObject* player = nullptr;
     std::vector<std::string> messages;
-
 };
 
 }  // namespace vehicletest

@@ -27,9 +27,11 @@
 #include "game/gameplay/quests/QuestManager.h"
 #include "game/gameplay/quests/QuestProvider.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveDriveTo.h"
+#include "game/gameplay/vehicleobjectives/ObjectiveFollowVehicle.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveUseVehicle.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/vehicles/hub/VehicleComponents.h"
+#include "game/vehicles/hub/VehiclePrefabId.h"
 #include "tools/citygen/CharacterBuilder.h"
 #include "tools/citygen/SceneParts.h"
 
@@ -50,6 +52,7 @@ constexpr int ParcelShort = 7159, ParcelLong = 7160;
 constexpr int MoneyShort = 7161, MoneyLong = 7162;
 constexpr int JogShort = 7163, JogLong = 7164;
 constexpr int CarShort = 7165, CarLong = 7166, DriveShort = 7167, DriveLong = 7168;
+constexpr int FollowShort = 7169, FollowLong = 7170;
 }  // namespace text
 
 }  // namespace
@@ -145,6 +148,7 @@ GameObject* QuestsBuilder::MakeQuests() {
     };
     giver("Mara", text::Mara, game::QuestType::Unrepeatable, FromStart(-3, 4));
     giver("Rex", text::Rex, game::QuestType::Repeatable, FromStart(-3, 14));
+    providers_.back()->maxOffersCount = 4;
 
     // A walk along the park to its north corner.
     game::Quest* walk = AddQuest("city_walk");
@@ -202,6 +206,7 @@ GameObject* QuestsBuilder::MakeQuests() {
                                                   text::JogLong);
     run->timeLimit = 30.0f;
     MakeTestDrive();
+    MakeTailTheCar();
 
     auto* manager = root->AddComponent<game::QuestManager>();
     manager->questsContainer = questsContainer_;
@@ -234,6 +239,21 @@ void QuestsBuilder::MakeTestDrive() {
         ring->AddComponent<game::ObjectiveWaypoint>();
         ring->SetActive(false);
     }
+}
+
+void QuestsBuilder::MakeTailTheCar() {
+    // Repeatable: a taxi pulls away from the curb north of the givers into the traffic; stay within 50 m
+    // of it for 40 s.
+    game::Quest* tail = AddQuest("tail_the_car");
+    const float lane = CityPlan::SidewalkWidth / 2 + 1.2f;
+    auto* follow = AddObjective<game::ObjectiveFollowVehicle>(tail, "FollowTheCar", FromStart(lane, 30),
+                                                              text::FollowShort, text::FollowLong);
+    GameObject* taxi = library_.LoadTemplate("Vehicles/Taxi");
+    follow->vehiclePrefab = taxi ? taxi->GetComponent<game::VehiclePrefabId>() : nullptr;
+    GameObject* spawn = MakeChild("SpawnPoint", follow->gameObject());
+    spawn->transform()->SetPosition(FromStart(lane, 30) + Vector3(0, 0.1f, 0));
+    follow->spawnPoint = spawn->transform();
+    follow->timeLimit = 40.0f;
 }
 
 GameObject* QuestsBuilder::MakeATMs() {

@@ -38,6 +38,7 @@ private:
     engine::GameObject* MakeEffects();
     engine::GameObject* MakeQuests();
     void MakeTestDrive();
+    void MakeTailTheCar();
     engine::GameObject* MakeATMs();
     void MakeIcons(game::MiniMap* miniMap);
 

@@ -243,13 +243,13 @@ void VehicleSpawner::CountVehicles() {
 
 void VehicleSpawner::OnSpawnPositionFound(engine::Vector3 position, engine::Quaternion rotation,
                                           RoadSegment* segment, TrafficRoute* route) {
-    SpawnVehicle_Internal(prefab.get(), position, rotation, segment, route, isPolice, true);
+    SpawnVehicle_Internal(prefab.get(), position, rotation, segment, route, isPolice, vehicleType, true);
 }
 
-Resetor* VehicleSpawner::TakeDriver() {
+Resetor* VehicleSpawner::TakeDriver(VehicleSpawnType kind) {
     if (!enemyPooler)
         return nullptr;
-    if (Resetor* driver = enemyPooler->Pop(DriverKind(vehicleType)))
+    if (Resetor* driver = enemyPooler->Pop(DriverKind(kind)))
         return driver;
     HumanPooler* civil = enemyPooler->GetPooler(EnemyType::Civil);
     if (!civil)
@@ -267,7 +267,8 @@ VehiclePrefabId* VehicleSpawner::SpawnVehicle_Internal(const VehiclePrefabId* te
                                                        const engine::Vector3& position,
                                                        const engine::Quaternion& rotation,
                                                        RoadSegment* segment, TrafficRoute* route,
-                                                       bool isPoliceVehicle, bool removeWithoutDriver) {
+                                                       bool isPoliceVehicle, VehicleSpawnType kind,
+                                                       bool removeWithoutDriver) {
     if (!template_ || !inactiveParent)
         return nullptr;
     VehiclePrefabId* vehicle = engine::Instantiate(template_, position, rotation, inactiveParent.get());
@@ -288,7 +289,7 @@ VehiclePrefabId* VehicleSpawner::SpawnVehicle_Internal(const VehiclePrefabId* te
     if (enemyPooler)
         enemyPooler->ClearReservation();
 
-    Resetor* driver = TakeDriver();
+    Resetor* driver = TakeDriver(kind);
     if (!driver && !removeWithoutDriver) {
         ++vehicleCount;
         return vehicle;
@@ -303,7 +304,7 @@ VehiclePrefabId* VehicleSpawner::SpawnVehicle_Internal(const VehiclePrefabId* te
     if (auto* agent = driver->GetComponent<engine::NavMeshAgent>())
         agent->SetEnabled(false);
     auto* components = root->GetComponent<VehicleComponents>();
-    if (vehicleType == VehicleSpawnType::Police || vehicleType == VehicleSpawnType::Ambulance) {
+    if (kind == VehicleSpawnType::Police || kind == VehicleSpawnType::Ambulance) {
         if (auto* police = driver->GetComponentInChildren<PoliceAIModule>(true))
             police->myVehicle = components;
         if (auto* rescuer = driver->GetComponentInChildren<RescuerAIModule>(true))
@@ -354,8 +355,10 @@ VehiclePrefabId* VehicleSpawner::SpawnAIVehicle(const VehiclePrefabId* template_
         }
     }
     if (!bestLane)
-        return engine::Instantiate(template_, position, rotation);
-    return SpawnVehicle_Internal(template_, position, rotation, bestSegment, bestLane, false, false);
+        return nullptr;
+    // A quest's car is driven by a civilian, whatever the last traffic roll was.
+    return SpawnVehicle_Internal(template_, position, rotation, bestSegment, bestLane, false,
+                                 VehicleSpawnType::Default, false);
 }
 
 VehiclePrefabId* VehicleSpawner::SpawnTraffic(const VehiclePrefabId* template_,
@@ -363,7 +366,7 @@ VehiclePrefabId* VehicleSpawner::SpawnTraffic(const VehiclePrefabId* template_,
                                               const engine::Quaternion& rotation, RoadSegment* segment,
                                               TrafficRoute* route) {
     Initialize();
-    return SpawnVehicle_Internal(template_, position, rotation, segment, route, false, true);
+    return SpawnVehicle_Internal(template_, position, rotation, segment, route, false, vehicleType, true);
 }
 
 engine::GameObject* VehicleSpawner::SpawnCarInFire(const engine::Vector3& origin, float minimalDistance) {

@@ -64,9 +64,9 @@ public:
     // A copy of the template at the position, keeping the template's rotation, without a parent and
     // active; nothing for no template.
     engine::GameObject* SpawnVehicle(const engine::Vector3& position, const engine::GameObject* prefab);
-    // A traffic vehicle of the template on the lane nearest to the position (within the scheme's distance),
-    // its driver of the kind of the last roll (kept without one when nobody can drive it). Where no lane is
-    // in reach (a quest's place off the roads) a plain copy stands at the position and rotation.
+    // A traffic vehicle of the template at the position and rotation, following the lane nearest to it
+    // (within the scheme's distance), a civilian at the wheel (kept without one when nobody can drive it).
+    // Nothing where no lane is in reach.
     VehiclePrefabId* SpawnAIVehicle(const VehiclePrefabId* prefab, const engine::Vector3& position,
                                     const engine::Quaternion& rotation);
     // A traffic vehicle placed on the lane at a found spot with a pooled driver of the pending kind; a
@@ -105,10 +105,11 @@ private:
                               TrafficRoute* route);
     VehiclePrefabId* SpawnVehicle_Internal(const VehiclePrefabId* prefab, const engine::Vector3& position,
                                            const engine::Quaternion& rotation, RoadSegment* segment,
-                                           TrafficRoute* route, bool isPoliceVehicle,
+                                           TrafficRoute* route, bool isPoliceVehicle, VehicleSpawnType kind,
                                            bool removeWithoutDriver);
-    // A driver of the pending kind, a live civilian when that pool is empty; nothing when there is neither.
-    Resetor* TakeDriver();
+    // A driver for the kind of vehicle, a live civilian when that pool is empty; nothing when there is
+    // neither.
+    Resetor* TakeDriver(VehicleSpawnType kind);
 
     // Collaborators found at creation
     engine::Ref<TrafficManager> trafficManager;

@@ -42,6 +42,7 @@
 #include "game/ui/dialogs/HackingPanel.h"
 #include "game/ui/dialogs/QuestItemControl.h"
 #include "game/ui/dialogs/QuestOfferPanel.h"
+#include "game/ui/hud/GamePanel.h"
 #include "game/vehicles/drivers/CarDriver.h"
 #include "game/vehicles/hub/VehicleComponents.h"
 #include "game/vehicles/hub/VehiclePrefabId.h"
@@ -338,6 +339,86 @@ TEST_F(CityQuestTest, RexsTestDriveMakesACarAtTheCurbThatThePlayerGetsIntoAndDri
     EXPECT_TRUE(bool(Ref<VehicleComponents>(car))) << "the car is left to the player";
 }
 
+// Rex's other job: a taxi pulls away from the curb with a driver into the traffic; the player who keeps
+// up with it (on foot here, put 20 m behind it every half second) is paid when the time is up.
+TEST_F(CityQuestTest, RexsTailTheCarSendsATaxiDownItsLaneAndPaysThePlayerWhoKeepsUp) {
+    QuestProvider* rex = Giver("Rex");
+    ASSERT_NE(rex, nullptr);
+    player->transform()->SetPosition(rex->transform()->position() + Vector3(2.5f, 0, 0));
+    Step(0.02f, 25);
+    Tap(shared->interactButton.get());
+    ASSERT_TRUE(Shown(PanelType::QuestOffer));
+    QuestItemControl* row = nullptr;
+    for (const auto& item : FindObjectOfType<QuestOfferPanel>(true)->Items())
+        if (item && item->gameObject()->activeSelf() && item->Text() == QuestName(7019))
+            row = item.get();
+    ASSERT_NE(row, nullptr) << "Rex offers the job";
+    Tap(row->Button()->gameObject());
+    Tap(Find("gui/QuestOfferPanel/Window/ButtonAccept"));
+    auto* quests = ServiceLocator::Get<QuestManager>();
+    ASSERT_NE(quests->CurrentQuest(), nullptr);
+    ASSERT_EQ(quests->CurrentQuest()->QuestID(), "tail_the_car");
+    Tap(Find("gui/QuestNotificationPanel/Window/ButtonExit"));
+    ASSERT_TRUE(Shown(PanelType::Game));
+
+    // The taxi stands at the curb with somebody at the wheel, and sets off along the street.
+    GameObject* spawn = Find("Quests/QuestsContainer/tail_the_car/FollowTheCar/SpawnPoint");
+    GameObject* taxi = nullptr;
+    for (GameObject* o : ServiceLocator::GetGameObjects(Tags::Vehicle))
+        if (Vector3::Distance(o->transform()->position(), spawn->transform()->position()) < 2.0f)
+            taxi = o;
+    ASSERT_NE(taxi, nullptr);
+    auto* car = taxi->GetComponent<VehicleComponents>();
+    ASSERT_NE(car->driver, nullptr) << "a driver at the wheel";
+    EXPECT_NE(car->driver.get(), player->transform());
+    EXPECT_EQ(shared->questInfo->GetComponentInChildren<Text>()->text(), QuestName(7169));
+    const Vector3 start = taxi->transform()->position();
+    bool done = false, failed = false;
+    for (int i = 0; i < 45 * 50 && !done && !failed; ++i) {
+        Step(0.02f);
+        if (i % 25 == 0 && Ref<GameObject>(taxi))
+            player->transform()->SetPosition(taxi->transform()->position() -
+                                             taxi->transform()->forward() * 20.0f);
+        done = Shown(PanelType::QuestCompleted);
+        failed = Shown(PanelType::QuestFailed);
+    }
+    ASSERT_TRUE(done) << "paid at the time limit";
+    ASSERT_TRUE(Ref<GameObject>(taxi));
+    EXPECT_GT(Vector3::Distance(taxi->transform()->position(), start), 60.0f) << "the taxi drove off";
+    EXPECT_NE(car->driver, nullptr) << "still driven";
+    EXPECT_EQ(Find("gui/QuestCompletedPanel/Window/Reward")->GetComponent<Text>()->text(), "250");
+    Tap(Find("gui/QuestCompletedPanel/Window/ButtonClose"));
+    EXPECT_EQ(quests->CurrentQuest(), nullptr);
+}
+
+// On foot at either garage the HUD shows the garage button, and it opens the door the player stands at.
+TEST_F(CityQuestTest, TheGarageButtonOpensTheDoorOfTheGarageThePlayerStandsAt) {
+    GameObject* button = FindObjectOfType<GamePanel>(true)->garageDoorsButton.get();
+    ASSERT_NE(button, nullptr);
+    for (const char* garage : {"Garages/Garage 1", "Garages/Garage 0"}) {
+        SCOPED_TRACE(garage);
+        const std::string path = garage;
+        auto* doors = Find(path + "/Door")->GetComponent<GarageDoors>();
+        auto* other = Find(path == "Garages/Garage 0" ? "Garages/Garage 1/Door" : "Garages/Garage 0/Door")
+                          ->GetComponent<GarageDoors>();
+        ASSERT_EQ(doors->State, GarageDoorsState::Closed);
+        EXPECT_FALSE(button->activeInHierarchy()) << "away from the doors";
+        player->transform()->SetPosition(Find(path + "/DoorZone")->transform()->position() -
+                                         Vector3(0, 1.5f, 0));
+        Step(0.02f, 10);
+        ASSERT_TRUE(button->activeInHierarchy());
+        Tap(button);
+        Step(0.02f, 10);
+        EXPECT_NE(doors->State, GarageDoorsState::Closed) << "its door opens";
+        EXPECT_EQ(other->State, GarageDoorsState::Closed) << "the other stays shut";
+        // Away again: the button goes and the door shuts behind him.
+        player->transform()->SetPosition(
+            GameObject::FindWithTag(Tags::PlayerInitPosition)->transform()->position());
+        Step(0.02f, 400);
+        EXPECT_EQ(doors->State, GarageDoorsState::Closed);
+    }
+}
+
 TEST_F(CityQuestTest, ACarParkedInAGarageIsThereAfterARestart) {
     GameObject* garage = Find("Garages/Garage 0");
     GameObject* zone = Find("Garages/Garage 0/DoorZone");
@@ -396,7 +477,7 @@ TEST_F(CityQuestTest, ACarParkedInAGarageIsThereAfterARestart) {
     zone = Find("Garages/Garage 0/DoorZone");
     player->transform()->SetPosition(zone->transform()->position() - Vector3(0, 1.4f, 0));
     Step(0.02f, 10);
-    GameObject* button = Find("gui/GamePanel/GarageDoorsButton");
+    GameObject* button = FindObjectOfType<GamePanel>(true)->garageDoorsButton.get();
     ASSERT_TRUE(button && button->activeInHierarchy());
     Tap(button);
     Step(0.02f, 10);

@@ -10,6 +10,7 @@
 #include "game/ai/spawners/VehicleSpawner.h"
 #include "game/core/health/Health.h"
 #include "game/core/services/Layers.h"
+#include "game/core/settings/QualitySchemeManager.h"
 #include "game/gameplay/garages/GarageManager.h"
 #include "game/gameplay/quests/ObjectiveData.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveDeliverVehicle.h"
@@ -20,6 +21,9 @@
 #include "game/gameplay/vehicleobjectives/ObjectiveGarage.h"
 #include "game/gameplay/vehicleobjectives/ObjectivePickupPassenger.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveUseVehicle.h"
+#include "game/traffic/roads/Road.h"
+#include "game/traffic/roads/RoadSegment.h"
+#include "game/traffic/roads/TrafficRoute.h"
 #include "game/vehicles/drivers/CarDriver.h"
 #include "game/vehicles/hub/VehicleComponents.h"
 #include "game/vehicles/hub/VehiclePrefabId.h"
@@ -66,6 +70,28 @@ protected:
         vehicle->handleTrigger = handle->AddComponent<BoxCollider>();
         vehicle->handleTrigger->SetIsTrigger(true);
         return vehicle;
+    }
+    // A straight road from the origin north with one lane 2 m east of its middle, its segment's trigger
+    // box on the road layer under the carriageway, as the city lays roads out.
+    void MakeRoadNorth(float length) {
+        GameObject* object = Make("Road");
+        auto* road = object->AddComponent<game::Road>();
+        GameObject* s = Make("Segment", object);
+        s->SetLayer(game::Layers::TrafficNode);
+        auto* box = s->AddComponent<BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetCenter({0, -2, length / 2});
+        box->SetSize({8, 1, length});
+        auto* segment = s->AddComponent<game::RoadSegment>();
+        segment->road = road;
+        segment->endPoint = Vector3(0, 0, length);
+        road->firstRoadSegment = segment;
+        road->lastRoadSegment = segment;
+        auto* lane = Make("Lane", object)->AddComponent<game::TrafficRoute>();
+        lane->road = road;
+        lane->polarity = game::TrafficRoutePolarity::Positive;
+        lane->offset = 2.0f;
+        road->routes.emplace_back(lane);
     }
     // Wakes the scene and runs the objective as its owner would.
     void Run(GameplayObjective* objective) {
@@ -231,7 +257,14 @@ TEST_F(VehicleObjectivesTest, DriveToWithoutWaypointsFinishesWithinItsDistanceAn
 }
 
 TEST_F(VehicleObjectivesTest, FollowVehicleEndsByTheDistanceAtTheTimeLimitOrWhenTheCarLosesItsDriver) {
+    // The traffic looks for a lane within 60 m of where a car is asked for.
+    game::QualitySchemes schemes;
+    schemes.schemes.resize(4);
+    for (game::QualityScheme& scheme : schemes.schemes)
+        scheme.vehicleSpawn.maxDistance = 60.0f;
+    Make("Quality")->AddComponent<game::QualitySchemeManager>()->schemes = &schemes;
     Make("Traffic")->AddComponent<game::VehicleSpawner>();
+    MakeRoadNorth(200.0f);
     VehicleComponents* prefab = MakeVehicle("Chased", {}, templates);
     GameObject* npc = Make("Driver");
     struct Case {
@@ -274,10 +307,23 @@ TEST_F(VehicleObjectivesTest, FollowVehicleEndsByTheDistanceAtTheTimeLimitOrWhen
 }
 
 TEST_F(VehicleObjectivesTest, FollowVehicleWithNothingToFollowFailsAtOnce) {
-    auto* follow = Add<game::ObjectiveFollowVehicle>("Follow", {0, 0, 100});
-    follow->timeLimit = 60.0f;
-    Run(follow);
-    EXPECT_EQ(follow->CurrentState(), State::Failed);
+    // No template, or no road within reach of the spawn point: no car is made.
+    Make("Traffic")->AddComponent<game::VehicleSpawner>();
+    VehicleComponents* prefab = MakeVehicle("Chased", {}, templates);
+    for (const bool withTemplate : {false, true}) {
+        SCOPED_TRACE(withTemplate);
+        data = std::make_shared<game::ObjectiveData>();
+        auto* follow = Add<game::ObjectiveFollowVehicle>("Follow", {0, 0, 100});
+        follow->timeLimit = 60.0f;
+        if (withTemplate)
+            follow->vehiclePrefab = prefab->GetComponent<game::VehiclePrefabId>();
+        if (!manager)
+            Build();
+        follow->Initialize();
+        follow->Activate(data, {});
+        EXPECT_EQ(follow->CurrentState(), State::Failed);
+        EXPECT_EQ(data->Vehicle(), nullptr);
+    }
 }
 
 TEST_F(VehicleObjectivesTest, GarageFinishesWhenTheQuestVehicleIsStoredAndFailsWhenItDies) {

@@ -372,7 +372,8 @@ TEST_F(CityQuestTest, RexsTailTheCarSendsATaxiDownItsLaneAndPaysThePlayerWhoKeep
     ASSERT_NE(car->driver, nullptr) << "a driver at the wheel";
     EXPECT_NE(car->driver.get(), player->transform());
     EXPECT_EQ(shared->questInfo->GetComponentInChildren<Text>()->text(), QuestName(7169));
-    const Vector3 start = taxi->transform()->position();
+    Vector3 last = taxi->transform()->position();
+    float travelled = 0.0f;
     bool done = false, failed = false;
     for (int i = 0; i < 45 * 50 && !done && !failed; ++i) {
         Step(0.02f);
@@ -381,10 +382,15 @@ TEST_F(CityQuestTest, RexsTailTheCarSendsATaxiDownItsLaneAndPaysThePlayerWhoKeep
                                              taxi->transform()->forward() * 20.0f);
         done = Shown(PanelType::QuestCompleted);
         failed = Shown(PanelType::QuestFailed);
+        if (Ref<GameObject>(taxi)) {
+            travelled += Vector3::Distance(taxi->transform()->position(), last);
+            last = taxi->transform()->position();
+        }
     }
     ASSERT_TRUE(done) << "paid at the time limit";
     ASSERT_TRUE(Ref<GameObject>(taxi));
-    EXPECT_GT(Vector3::Distance(taxi->transform()->position(), start), 60.0f) << "the taxi drove off";
+    // Round the blocks along the lanes (waiting at junctions or behind the traffic on the way).
+    EXPECT_GT(travelled, 100.0f) << "the taxi drove off";
     EXPECT_NE(car->driver, nullptr) << "still driven";
     EXPECT_EQ(Find("gui/QuestCompletedPanel/Window/Reward")->GetComponent<Text>()->text(), "250");
     Tap(Find("gui/QuestCompletedPanel/Window/ButtonClose"));

@@ -124,7 +124,7 @@ void Dog::Despawn() {
 void Dog::Respawn() {
     SetActive(true);
     if (aiController)
-        aiController->Respawn(Spot ? Spot->Position() : Position());
+        aiController->Respawn();
     Revive();
     Heal();
 }

@@ -20,12 +20,15 @@
 #include "game/gameplay/objectives/ObjectiveDeliverTo.h"
 #include "game/gameplay/objectives/ObjectiveEarnMoney.h"
 #include "game/gameplay/objectives/ObjectiveGoTo.h"
+#include "game/gameplay/objectives/ObjectiveKillTarget.h"
 #include "game/gameplay/objectives/ObjectiveTalkTo.h"
 #include "game/gameplay/objectives/ObjectiveText.h"
 #include "game/gameplay/objectives/ObjectiveWait.h"
+#include "game/gameplay/police/CrimeObjectives.h"
 #include "game/gameplay/quests/Quest.h"
 #include "game/gameplay/quests/QuestManager.h"
 #include "game/gameplay/quests/QuestProvider.h"
+#include "game/gameplay/vehicleobjectives/ObjectiveDestroyVehicle.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveDriveTo.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveFollowVehicle.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveUseVehicle.h"
@@ -53,6 +56,7 @@ constexpr int MoneyShort = 7161, MoneyLong = 7162;
 constexpr int JogShort = 7163, JogLong = 7164;
 constexpr int CarShort = 7165, CarLong = 7166, DriveShort = 7167, DriveLong = 7168;
 constexpr int FollowShort = 7169, FollowLong = 7170;
+constexpr int ThiefShort = 7171, GetawayShort = 7172;
 }  // namespace text
 
 }  // namespace
@@ -64,6 +68,7 @@ std::vector<GameObject*> QuestsBuilder::Build(game::MiniMap* miniMap) {
     roots.push_back(MakeQuests());
     roots.push_back(people_);
     roots.push_back(MakeATMs());
+    roots.push_back(MakePoliceJobs());
     MakeIcons(miniMap);
     return roots;
 }
@@ -254,6 +259,29 @@ void QuestsBuilder::MakeTailTheCar() {
     spawn->transform()->SetPosition(FromStart(lane, 30) + Vector3(0, 0.1f, 0));
     follow->spawnPoint = spawn->transform();
     follow->timeLimit = 40.0f;
+}
+
+GameObject* QuestsBuilder::MakePoliceJobs() {
+    // The police car's jobs, one at random while the player drives it: a thief on the sidewalk south of
+    // the park to take down, and a getaway car in the lane beside it to wreck.
+    GameObject* root = MakeChild("PoliceJobs", nullptr);
+    root->AddComponent<game::CrimeObjectives>();
+    GameObject* thiefAt = MakeChild("StopTheThief", root);
+    thiefAt->transform()->SetPosition(FromStart(0, -42));
+    auto* thief = thiefAt->AddComponent<game::ObjectiveKillTarget>();
+    thief->shortDescriptionID = text::ThiefShort;
+    thief->isWalking = true;
+    const float lane = CityPlan::SidewalkWidth / 2 + 1.2f;
+    GameObject* getawayAt = MakeChild("WreckTheGetawayCar", root);
+    getawayAt->transform()->SetPosition(FromStart(lane, -30));
+    auto* getaway = getawayAt->AddComponent<game::ObjectiveDestroyVehicle>();
+    getaway->shortDescriptionID = text::GetawayShort;
+    GameObject* sedan = library_.LoadTemplate("Vehicles/Sedan");
+    getaway->vehicleToSpawn = sedan ? sedan->GetComponent<game::VehicleComponents>() : nullptr;
+    GameObject* spawn = MakeChild("SpawnPosition", getaway->gameObject());
+    spawn->transform()->SetPosition(FromStart(lane, -30) + Vector3(0, 0.1f, 0));
+    getaway->spawnPosition = spawn->transform();
+    return root;
 }
 
 GameObject* QuestsBuilder::MakeATMs() {

@@ -39,6 +39,7 @@ private:
     engine::GameObject* MakeQuests();
     void MakeTestDrive();
     void MakeTailTheCar();
+    engine::GameObject* MakePoliceJobs();
     engine::GameObject* MakeATMs();
     void MakeIcons(game::MiniMap* miniMap);
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include <unistd.h>
 
@@ -22,6 +23,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameTypes.h"
+#include "game/core/health/DamageTypes.h"
+#include "game/core/health/Health.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/panels/PanelsManager.h"
 #include "game/core/panels/Pauser.h"
@@ -35,14 +38,18 @@
 #include "game/gameplay/atm/ATMManager.h"
 #include "game/gameplay/garages/GarageDoors.h"
 #include "game/gameplay/interaction/EffectsManager.h"
+#include "game/gameplay/objectives/ObjectiveKillTarget.h"
+#include "game/gameplay/police/CrimeObjectives.h"
 #include "game/gameplay/quests/Quest.h"
 #include "game/gameplay/quests/QuestManager.h"
 #include "game/gameplay/quests/QuestProvider.h"
+#include "game/gameplay/vehicleobjectives/ObjectiveDestroyVehicle.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveUseVehicle.h"
 #include "game/ui/dialogs/HackingPanel.h"
 #include "game/ui/dialogs/QuestItemControl.h"
 #include "game/ui/dialogs/QuestOfferPanel.h"
 #include "game/ui/hud/GamePanel.h"
+#include "game/ui/hud/MissionLabel.h"
 #include "game/vehicles/drivers/CarDriver.h"
 #include "game/vehicles/hub/VehicleComponents.h"
 #include "game/vehicles/hub/VehiclePrefabId.h"
@@ -423,6 +430,49 @@ TEST_F(CityQuestTest, TheGarageButtonOpensTheDoorOfTheGarageThePlayerStandsAt) {
         Step(0.02f, 400);
         EXPECT_EQ(doors->State, GarageDoorsState::Closed);
     }
+}
+
+// At the wheel of a police car the player is given a job a few seconds later: the job line shows it, and
+// taking down the thief or wrecking the getaway car pays $1000.
+TEST_F(CityQuestTest, APoliceCarsDriverIsGivenAJobAndPaidForIt) {
+    PlayerSaveEntity* save = ServiceLocator::Get<SaveEntities>()->PlayerSave();
+    const int before = save->score;
+    // At the curb where Rex's test drive car stands, on the lane beside the start.
+    const Vector3 curb = FindObjectOfType<ObjectiveUseVehicle>(true)->spawnPosition->position();
+    GameObject* police = Instantiate(Resources::Load<GameObject>("Vehicles/Police"),
+                                     curb + Vector3(0, 0.2f, 0), Quaternion::identity);
+    player->GetComponent<CarDriver>()->RunDirectlySitting(police->GetComponent<VehicleComponents>());
+    auto* jobs = ServiceLocator::Get<CrimeObjectives>();
+    ASSERT_NE(jobs, nullptr);
+    // Two jobs in a row: each of the two kinds once, since a job is not given again before all were.
+    std::set<std::string> done;
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        for (int i = 0; i < 400 && !jobs->CurrentObjective(); ++i)
+            Step(0.02f);
+        GameplayObjective* job = jobs->CurrentObjective();
+        ASSERT_NE(job, nullptr) << "a job within seconds";
+        const std::string line =
+            FindObjectOfType<MissionLabel>(true)->GetComponentInChildren<Text>(true)->text();
+        EXPECT_TRUE(line == QuestName(7171) || line == QuestName(7172)) << line;
+        if (auto* thief = dynamic_cast<ObjectiveKillTarget*>(job)) {
+            ASSERT_NE(thief->Target(), nullptr) << "the thief is out on the sidewalk";
+            EXPECT_LT(
+                Vector3::Distance(thief->Target()->transform()->position(), job->transform()->position()),
+                6.0f);
+            thief->Target()->ApplyDamage(10000.0f, DamageTypes::Shot, player);
+        } else {
+            auto* getaway = dynamic_cast<ObjectiveDestroyVehicle*>(job);
+            ASSERT_NE(getaway, nullptr);
+            ASSERT_NE(getaway->Vehicle(), nullptr) << "the getaway car stands in the lane";
+            getaway->Vehicle()->GetComponent<Health>()->ApplyDamage(100000.0f, DamageTypes::Shot, player);
+        }
+        done.insert(job->name());
+        Step(0.02f, 10);
+        EXPECT_EQ(jobs->CurrentObjective(), nullptr) << "the job is over";
+        EXPECT_EQ(save->score, before + 1000 * n) << "and paid";
+    }
+    EXPECT_EQ(done.size(), 2u);
 }
 
 TEST_F(CityQuestTest, ACarParkedInAGarageIsThereAfterARestart) {

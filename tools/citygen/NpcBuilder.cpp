@@ -20,6 +20,7 @@
 #include "game/ai/npc/FreeWalkAIModule.h"
 #include "game/ai/npc/NavmeshWalker.h"
 #include "game/ai/spawners/DestroyGameObject.h"
+#include "game/core/settings/AudioClipsScriptableObject.h"
 #include "game/vehicles/hub/VehicleHandleSensor.h"
 #include "tools/citygen/CharacterBuilder.h"
 
@@ -100,6 +101,9 @@ GameObject* NpcBuilder::BuildNpc(const Kind& kind) {
     auto* brain = ai->AddComponent<game::AITransitions>();
     brain->temperament = static_cast<game::AITemperament>(kind.temperament);
     brain->civil = kind.civil;
+    // What a person hit by the fire truck's water cries out.
+    brain->yellClips = dynamic_cast<game::AudioClipsScriptableObject*>(
+        engine::ContentLibrary::Current()->LoadAsset("AI/YellClips"));
     return root;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/collectables/CollectableMoney.h"
 #include "game/core/services/Tags.h"
+#include "game/core/world/vypinanicoiinu.h"
 #include "game/ui/clothes/ClothesPanel.h"
 #include "game/ui/clothes/DressStand.h"
 #include "game/ui/shops/ClothesShoppingZone.h"
@@ -117,7 +118,9 @@ GameObject* ShopsBuilder::MakeGunShop(const GunShopHud& hud) {
     box->SetSize({4, 2.5f, 4});
     box->SetCenter({0, 1.25f, 0});
     auto* shop = zone->AddComponent<game::ShoppingZone>();
-    Painted("Counter", zone, "Cube", {0, 0.5f, 1.5f}, {4, 1, 0.6f}, "Counter");
+    // The counter is drawn only within 50 m of the player.
+    zone->AddComponent<game::vypinanicoiinu>()->child =
+        Painted("Counter", zone, "Cube", {0, 0.5f, 1.5f}, {4, 1, 0.6f}, "Counter");
 
     GameObject* carousel = MakeChild("GunShopCarousel", zone);
     carousel->transform()->SetLocalPosition({0, 1.5f, 1.5f});

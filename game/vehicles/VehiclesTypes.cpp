@@ -8,6 +8,7 @@
 #include "game/vehicles/mech/VehiclesMechTypes.h"
 #include "game/vehicles/parking/VehiclesParkingTypes.h"
 #include "game/vehicles/props/VehiclesPropsTypes.h"
+#include "game/vehicles/skateboard/VehiclesSkateboardTypes.h"
 #include "game/vehicles/street/VehiclesStreetTypes.h"
 #include "game/vehicles/tank/VehiclesTankTypes.h"
 
@@ -22,6 +23,7 @@ void RegisterVehiclesTypes() {
     RegisterVehiclesMechTypes();
     RegisterVehiclesParkingTypes();
     RegisterVehiclesPropsTypes();
+    RegisterVehiclesSkateboardTypes();
     RegisterVehiclesStreetTypes();
     RegisterVehiclesTankTypes();
 }

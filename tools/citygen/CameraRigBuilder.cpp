@@ -74,7 +74,11 @@ GameObject* BuildCameraRig(const Vector3& position, const Vector3& target) {
     off(o->AddComponent<game::GunShopCamera>());
     off(o->AddComponent<game::ClothesShopCamera>());
     off(o->AddComponent<game::HelicopterCamera>());
-    off(o->AddComponent<game::SkateboardCamera>());
+    auto* skateboardCamera = o->AddComponent<game::SkateboardCamera>();
+    skateboardCamera->mask = static_cast<int>(rig->collisionMask);
+    skateboardCamera->inputSource = rigObject->GetComponent<game::PivraInputSource>();
+    skateboardCamera->yOffset = 1.2f;
+    off(skateboardCamera);
     off(o->AddComponent<game::AirplaneCamera>());
     o->AddComponent<game::PivraCamera>()->cameraController = rig;
     off(o->AddComponent<game::DogShopCamera>());

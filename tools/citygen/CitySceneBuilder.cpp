@@ -53,6 +53,7 @@
 #include "tools/citygen/SceneParts.h"
 #include "tools/citygen/ServicesBuilder.h"
 #include "tools/citygen/ShopsBuilder.h"
+#include "tools/citygen/SkateparkBuilder.h"
 #include "tools/citygen/StandingPeopleBuilder.h"
 #include "tools/citygen/StreetVehiclesBuilder.h"
 #include "tools/citygen/WorldEdgeBuilder.h"
@@ -111,6 +112,7 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     StreetVehiclesBuilder streetVehicles(plan_, library_);
     for (GameObject* o : streetVehicles.Build())
         roots.push_back(o);
+    roots.push_back(SkateparkBuilder(plan_, library_, looks_).Build());
     for (const auto& [copy, name] : streetVehicles.Instances())
         instances_.emplace_back(copy, name);
     // The pools of the people the spawners bring around the player.

@@ -29,6 +29,9 @@ std::vector<GameObject*> StreetVehiclesBuilder::Build() {
     Place(Bicycle, "Bicycle 1", FirstBicycle + Vector3(0, 0, 1.2f), 270);
     Place(Gyroboard, "Gyroboard 0", FirstBicycle + Vector3(-0.1f, 0, -2.7f), 270);
     Place(Gyroboard, "Gyroboard 1", FirstBicycle + Vector3(-0.1f, 0, -3.9f), 270);
+    // Facing west toward the skatepark, nearer the sidewalk.
+    Place(Skateboard, "Skateboard 0", FirstSkateboard, 270);
+    Place(Skateboard, "Skateboard 1", FirstSkateboard + Vector3(0, 0, 1.0f), 270);
     return roots_;
 }
 

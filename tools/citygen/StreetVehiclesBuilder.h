@@ -1,6 +1,7 @@
 // StreetVehiclesBuilder: the bikes and boards standing in the city for anyone to take: two bicycles and two
 // gyroboards on the park's lawn a short walk west of the player's start, facing west into the park (and out
-// of the line between the camera and the player when he looks east from the start).
+// of the line between the camera and the player when he looks east from the start), and two skateboards
+// a little north of them facing the skatepark.
 #pragma once
 
 #include <string>
@@ -20,8 +21,10 @@ class StreetVehiclesBuilder {
 public:
     static constexpr const char* Bicycle = "Vehicles/Bicycle";
     static constexpr const char* Gyroboard = "Vehicles/Gyroboard";
+    static constexpr const char* Skateboard = "Vehicles/Skateboard";
     // The nearer bicycle, relative to the start.
     static constexpr engine::Vector3 FirstBicycle{-7.5f, 0, 0.7f};
+    static constexpr engine::Vector3 FirstSkateboard{-5.0f, 0, 3.0f};
 
     StreetVehiclesBuilder(const CityPlan& plan, engine::ContentLibrary& library)
         : plan_(plan), library_(library) {}

@@ -1,33 +1,42 @@
-// SkateboardDriver: seats a character on a skateboard. Stand-in: its kind's states and parameter are
-// in place, but it does not start yet (Runnable is false): the per-frame walk through its get-in and get-out
-// states comes with a skateboard's Part.
+// SkateboardDriver: puts a character on a skateboard. He steps on from behind the board, the board's own
+// animator starts with him half a second after he reaches it, and he rides in any state tagged
+// "ActiveSkateboard" (grounded, pushing, jumping, falling, landing), rising and sinking with the board's
+// animation; he can step off only while rolling on the ground. The player gets the skateboard camera.
 #pragma once
 
-#include "game/core/animation/AnimatorState.h"
-#include "game/player/motor/PlayerAnimatorHandler.h"
-#include "game/vehicles/drivers/AbstractVehicleDriver.h"
+#include "game/core/services/DurationTimer.h"
+#include "game/vehicles/drivers/StreetVehicleDriver.h"
 
 namespace game {
 
-class SkateboardDriver : public AbstractVehicleDriver {
+class SkateboardDriver : public StreetVehicleDriver {
 public:
-    VehicleType GetVehicleType() const override { return VehicleType::Skateboard; }
-    AnimatorState* GetSittingState() override {
-        return animatorHandler ? &animatorHandler->SkateboardGroundedState() : nullptr;
-    }
-    AnimatorState* GetThrowOutDriverState() override {
-        return animatorHandler ? &animatorHandler->ThrowOutSkateboardDriverState() : nullptr;
-    }
-    bool GetUseVehicleParameter() const override {
-        return animatorHandler && animatorHandler->UseSkateboard();
-    }
-    void SetUseVehicleParameter(bool useVehicle) override {
-        if (animatorHandler)
-            animatorHandler->SetUseSkateboard(useVehicle);
-    }
-    bool Runnable(bool) override { return false; }
+    static constexpr const char* ActiveTag = "ActiveSkateboard";
+    static constexpr float StartDelay = 0.5f;
 
-    static void Describe(engine::TypeBuilder<SkateboardDriver>& t) { t.Base<AbstractVehicleDriver>(); }
+    VehicleType GetVehicleType() const override { return VehicleType::Skateboard; }
+    AnimatorState* GetSittingState() override;
+    AnimatorState* GetThrowOutDriverState() override;
+    bool GetUseVehicleParameter() const override;
+    void SetUseVehicleParameter(bool useVehicle) override;
+    // Any riding state of the base layer.
+    bool SittingIn() override;
+
+    void Start() override;
+    void OnAnimatorMove() override;
+
+    static void Describe(engine::TypeBuilder<SkateboardDriver>& t) { t.Base<StreetVehicleDriver>(); }
+
+protected:
+    AnimatorState* GetOnState() override;
+    AnimatorState* GetOffState() override;
+    bool ParksOnApproach() const override { return false; }
+    void OnArrivedAtHandle() override;
+    void WhileGettingOn() override;
+    void ShowRidingCamera() override;
+
+private:
+    DurationTimer startSkateboardTimer;
 };
 
 }  // namespace game

@@ -26,9 +26,9 @@
 #include "game/vehicles/drivers/TankDriver.h"
 #include "game/vehicles/hub/DoorReservator.h"
 #include "game/vehicles/mech/MechManager.h"
+#include "game/vehicles/skateboard/SkateboardAnimatorHandler.h"
 #include "game/vehicles/street/AIBicycleController.h"
 #include "game/vehicles/street/AIGyroboardController.h"
-#include "game/vehicles/street/SkateboardAnimatorHandler.h"
 #include "game/vehicles/street/StreetVehicleModesHelper.h"
 #include "game/vehicles/tank/TankManager.h"
 

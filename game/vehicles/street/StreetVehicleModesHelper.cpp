@@ -5,6 +5,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/services/CustomUnityExtensions.h"
 #include "game/vehicles/hub/VehicleComponents.h"
+#include "game/vehicles/skateboard/PlayerSkateboardController.h"
+#include "game/vehicles/skateboard/SkateboardAudio.h"
+#include "game/vehicles/skateboard/SkateboardStuckManager.h"
 #include "game/vehicles/street/AIBicycleController.h"
 #include "game/vehicles/street/AIGyroboardController.h"
 #include "game/vehicles/street/BicycleAnimator.h"
@@ -56,7 +59,9 @@ void StreetVehicleModesHelper::Awake() {
             break;
         case VehicleType::Skateboard:
             aiController = GetComponentSafe<AIGyroboardController>(o);
-            // SKATE_PARTS
+            playerController = GetComponentSafe<PlayerSkateboardController>(o);
+            skateboardAudio = GetComponentSafe<SkateboardAudio>(o);
+            skateboardStuckManager = GetComponentSafe<SkateboardStuckManager>(o);
             break;
         default:
             break;

@@ -7,7 +7,6 @@
 #include "game/vehicles/street/MotorbikeControl.h"
 #include "game/vehicles/street/PlayerBicycleController.h"
 #include "game/vehicles/street/PlayerGyroboardController.h"
-#include "game/vehicles/street/SkateboardAnimatorHandler.h"
 #include "game/vehicles/street/StreetVehicleCrasher.h"
 #include "game/vehicles/street/StreetVehicleModesHelper.h"
 
@@ -18,7 +17,6 @@ void RegisterVehiclesStreetTypes() {
     engine::TypeOf<StreetVehicleModesHelper>();
     engine::TypeOf<AIBicycleController>();
     engine::TypeOf<AIGyroboardController>();
-    engine::TypeOf<SkateboardAnimatorHandler>();
     engine::TypeOf<StreetVehicleCrasher>();
     engine::TypeOf<BicycleAnimator>();
     engine::TypeOf<PlayerBicycleController>();

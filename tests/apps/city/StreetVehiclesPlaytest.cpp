@@ -18,6 +18,20 @@ const char* kRide = R"({"steps": [
     {"at": 15.5, "axes": {"VerticalJoystick": 0}},
     {"at": 19, "press": ["Vehicle"]}]})";
 
+// The skateboard stands facing west 5 m west and 3 m north of the start, toward the skatepark; a walk
+// north-west ends at its tail. He pushes off, carves left and back right onto his line, rides up the
+// skatepark's kicker and jumps off its lip.
+const char* kSkate = R"({"steps": [
+    {"at": 4, "axes": {"HorizontalJoystick": -1, "VerticalJoystick": 0.67}},
+    {"at": 5.4, "axes": {"HorizontalJoystick": 0, "VerticalJoystick": 0}},
+    {"at": 6.5, "press": ["Vehicle"]},
+    {"at": 9, "axes": {"VerticalJoystick": 1}},
+    {"at": 10, "axes": {"VerticalJoystick": 1, "HorizontalJoystick": -1}},
+    {"at": 10.2, "axes": {"VerticalJoystick": 1, "HorizontalJoystick": 1}},
+    {"at": 10.6, "axes": {"VerticalJoystick": 1, "HorizontalJoystick": 0}},
+    {"at": 11.65, "press": ["VehicleJump"]},
+    {"at": 12.5, "axes": {"VerticalJoystick": 0}}]})";
+
 class StreetVehiclesPlaytest : public CityAppFixture {
 protected:
     city::CitySummary At(const char* script, double inScene) {
@@ -58,6 +72,42 @@ TEST_F(StreetVehiclesPlaytest, ThePlayerRidesTheParkedBicycleFiftyMetresAndGetsO
     EXPECT_EQ(off.hudPanel, "Game");
     EXPECT_GT(seated.playerPosition->x - off.playerPosition->x, 50.0f);
     EXPECT_EQ(*off.playerHealth, *seated.playerHealth);
+}
+
+TEST_F(StreetVehiclesPlaytest, ASkateboardPushesCarvesAndJumpsOffTheSkateparksKickerAndLands) {
+    const Vector3 start = PlayerStart();
+    const float line = start.z + 3.0f;
+    const float rolling = start.y + 0.12f;  // the skatepark's floor under the board, the rider on the deck
+
+    const city::CitySummary seated = At(kSkate, 8.5);
+    ASSERT_TRUE(seated.playerPosition);
+    EXPECT_EQ(seated.playerActivity, "on skateboard");
+    EXPECT_EQ(seated.playerVehicle, "Skateboard");
+    EXPECT_EQ(seated.hudPanel, "Bicycle");
+
+    // Pushed off and carved back onto his line toward the kicker, the camera following behind.
+    const city::CitySummary rolled = At(kSkate, 11.2);
+    ASSERT_TRUE(rolled.playerPosition && rolled.cameraPosition);
+    EXPECT_LT(rolled.playerPosition->x, start.x - 12.0f);
+    EXPECT_LT(std::abs(rolled.playerPosition->z - line), 1.0f);
+    EXPECT_GT(rolled.cameraPosition->x - rolled.playerPosition->x, 3.0f);
+    EXPECT_LT(std::abs(rolled.cameraPosition->z - rolled.playerPosition->z), 1.0f);
+
+    // Off the kicker's lip (0.5 m high, 17.4 m west of the start), high in the air, the camera behind.
+    const city::CitySummary flying = At(kSkate, 12.0);
+    ASSERT_TRUE(flying.playerPosition && flying.cameraPosition);
+    EXPECT_EQ(flying.playerActivity, "on skateboard");
+    EXPECT_LT(flying.playerPosition->x, start.x - 17.4f);
+    EXPECT_GT(flying.playerPosition->y - rolling, 0.7f);
+    EXPECT_GT(flying.cameraPosition->x - flying.playerPosition->x, 3.0f);
+
+    // Landed on the floor beyond, still riding, unhurt.
+    const city::CitySummary landed = At(kSkate, 13.0);
+    ASSERT_TRUE(landed.playerPosition && landed.playerHealth);
+    EXPECT_EQ(landed.playerActivity, "on skateboard");
+    EXPECT_LT(landed.playerPosition->x, flying.playerPosition->x);
+    EXPECT_LT(std::abs(landed.playerPosition->y - rolling), 0.2f);
+    EXPECT_EQ(*landed.playerHealth, *seated.playerHealth);
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST_F(AnimatorFacadeTest, EveryParameterOfTheFacadeAndTheMotorExistsWithItsType
     facade->SetMirrorGetInVehicle(true);
     facade->SetSItOnBicycleBlend(0.5f);
     facade->SetSkaterInAir(true);
-    EXPECT_EQ(facade->SkaterYOffset(), 0.0f);
+    EXPECT_FLOAT_EQ(facade->SkaterYOffset(), 0.11f);  // the deck's height, where the rider stands
     facade->TriggerStartSkateboard();
     facade->TriggerSkaterPush();
     facade->SetClimb(false);

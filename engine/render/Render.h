@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/Decal.h"
 #include "engine/render/ImageDownload.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"

@@ -6,6 +6,7 @@ namespace engine {
 
 void RegisterRenderTypes() {
     TypeOf<Camera>();
+    TypeOf<Decal>();
     TypeOf<Light>();
     TypeOf<LineRenderer>();
     TypeOf<Material>();

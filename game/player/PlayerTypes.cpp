@@ -12,6 +12,7 @@
 #include "game/player/ragdoll/PlayerRagdollTypes.h"
 #include "game/player/special/PlayerSpecialTypes.h"
 #include "game/player/status/PlayerStatusTypes.h"
+#include "game/player/throwables/PlayerThrowablesTypes.h"
 #include "game/player/weapons/PlayerWeaponsTypes.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void RegisterPlayerTypes() {
     RegisterPlayerRagdollTypes();
     RegisterPlayerSpecialTypes();
     RegisterPlayerStatusTypes();
+    RegisterPlayerThrowablesTypes();
     RegisterPlayerWeaponsTypes();
 }
 

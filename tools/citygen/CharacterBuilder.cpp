@@ -74,6 +74,8 @@
 #include "game/player/ragdoll/RagdollInteractor.h"
 #include "game/player/status/Armor.h"
 #include "game/player/status/ItemsCollector.h"
+#include "game/player/throwables/GrenadeMesh.h"
+#include "game/player/throwables/StickyRocketController.h"
 #include "game/player/weapons/AimingController.h"
 #include "game/player/weapons/GrenadeThrowController.h"
 #include "game/player/weapons/GunPrefabsScriptableObject.h"
@@ -610,6 +612,35 @@ void CharacterBuilder::AttachGuns(GameObject* root, const std::vector<std::strin
     }
 }
 
+void CharacterBuilder::AttachThrowables(GameObject* root) {
+    engine::Transform* hand = root->transform()->Find(kRightHand);
+    struct HandModel {
+        const char* name;
+        game::GunType type;
+        const char* mesh;
+        Vector3 scale;
+        const char* material;
+    };
+    for (const HandModel& m :
+         {HandModel{"Grenade", game::GunType::Grenade, "Sphere", {0.12f, 0.12f, 0.12f}, "Rocket"},
+          HandModel{"Molotov", game::GunType::Molotov, "Capsule", {0.08f, 0.1f, 0.08f}, "Bottle"}}) {
+        if (!hand)
+            break;
+        GameObject* o = Child(root, m.name, Layers::Player);
+        o->transform()->SetParent(hand, false);
+        o->transform()->SetLocalPosition({0.0f, -0.05f, 0.05f});
+        o->transform()->SetLocalScale(m.scale);
+        o->AddComponent<engine::MeshFilter>()->SetSharedMesh(library_.Builtin<engine::Mesh>(m.mesh));
+        o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+            Asset<engine::Material>(library_, std::string("Materials/Weapons/") + m.material));
+        o->AddComponent<game::GrenadeMesh>()->grenadeType = m.type;
+        o->SetActive(false);
+    }
+    auto* rockets = root->AddComponent<game::StickyRocketController>();
+    rockets->stickyRocketPrefab = library_.LoadTemplate("Weapons/Grenades/StickyRocket");
+    rockets->previewPrefab = library_.LoadTemplate("Weapons/Grenades/StickyRocketPreview");
+}
+
 // The floating texts of what the player picks up (money, healing, armor), on a screen canvas of their own
 // that the character carries, each a text that rises over the middle of the screen and hides again.
 void CharacterBuilder::AddPickUpTexts(GameObject* root, game::ItemsCollector* collector) {
@@ -729,6 +760,7 @@ GameObject* CharacterBuilder::BuildPlayer(const PlayerLook& look) {
     root->AddComponent<game::ClothesManager>();
     root->AddComponent<game::Resetor>();
     AttachGuns(root);
+    AttachThrowables(root);
 
     GameObject* model = AddModel(root, look.name);
     auto* colours = root->AddComponent<game::PlayerColorManager>();

@@ -78,6 +78,8 @@ public:
     // of the catalogue in its right hand (only those named, when names are given), and keeping a template.
     engine::GameObject* BuildNpcBody(const std::string& name, const std::string& outfit);
     void AttachGuns(engine::GameObject* root, const std::vector<std::string>& only = {});
+    // The grenade and molotov held in the right hand while thrown, and the sticky rockets.
+    void AttachThrowables(engine::GameObject* root);
     void Keep(const std::string& name, engine::GameObject* root);
     engine::ContentLibrary& Library() const { return library_; }
 

@@ -46,6 +46,7 @@
 #include "game/ui/hud/PlayerArmorBar.h"
 #include "game/ui/hud/PlayerGrenadeBar.h"
 #include "game/ui/hud/PlayerGunBar.h"
+#include "game/ui/hud/PlayerStickyRocketLabel.h"
 #include "game/ui/hud/QuestInfoControl.h"
 #include "game/ui/hud/RespawnPanel.h"
 #include "game/ui/hud/TextEffect.h"
@@ -293,6 +294,13 @@ void HudBuilder::MakeSharedButtons(GameObject* gui, game::SharedGui* shared) {
     shared->switchGrenadeButton = TouchButton("SwitchGrenadeButton", gui, {1, 0}, {-370, 60}, "Swap", 70);
     GameObject* grenadeSlot = Element("GrenadeSlot", gui, {1, 0}, {90, 90}, {-370, 160});
     shared->grenadeButton = grenadeSlot;
+    // The sticky rockets left, and the stick and launch buttons the rocket module shows when they apply.
+    GameObject* rockets = Element("StickyRockets", gui, {1, 0}, {90, 24}, {-370, 225});
+    rockets->AddComponent<game::PlayerStickyRocketLabel>()->countText = Label(rockets, "", 18);
+    shared->stickRocketButton = TouchButton("StickRocketButton", gui, {1, 0}, {-370, 280}, "Stick", 70);
+    shared->launchRocketsButton = TouchButton("LaunchRocketsButton", gui, {1, 0}, {-450, 280}, "Launch", 70);
+    shared->stickRocketButton->SetActive(false);
+    shared->launchRocketsButton->SetActive(false);
     // The driving controls start hidden: the on-foot panel comes first.
     shared->vehicleForwardButton = TouchButton("VehicleForwardButton", gui, {1, 0}, {-80, 170}, "Gas", 110);
     shared->vehicleBackButton = TouchButton("VehicleBackButton", gui, {1, 0}, {-210, 90}, "Brake", 110);
@@ -537,11 +545,11 @@ void HudBuilder::MakeDesktopControls(GameObject* gui) {
     keys->rightArrow = KeyCode::RightArrow;
     keys->buyCode = KeyCode::Return;
     auto* control = gui->GetComponent<game::GameControl>();
-    for (const char* name :
-         {"CameraPad", "LeftJoystick", "GamePanel/AttackButton", "GamePanel/JumpButton",
-          "GamePanel/RunFastButton", "GamePanel/kick", "GamePanel/RopeButton", "FlyButton", "oci",
-          "btnMagicAttack", "btnMagicShield", "SwitchGrenadeButton", "WeaponInfo/AimButton",
-          "FlyingPanel/FlyUpButton", "FlyingPanel/FlyDownButton"}) {
+    for (const char* name : {"CameraPad", "LeftJoystick", "GamePanel/AttackButton", "GamePanel/JumpButton",
+                             "GamePanel/RunFastButton", "GamePanel/kick", "GamePanel/RopeButton", "FlyButton",
+                             "oci", "btnMagicAttack", "btnMagicShield", "SwitchGrenadeButton",
+                             "StickRocketButton", "LaunchRocketsButton", "WeaponInfo/AimButton",
+                             "FlyingPanel/FlyUpButton", "FlyingPanel/FlyDownButton"}) {
         engine::Transform* found = gui->transform()->Find(name);
         if (!found)
             continue;
@@ -620,7 +628,9 @@ GameObject* HudBuilder::BuildPausePopup(GameObject* gui) {
         label->gameObject()->AddComponent<game::LocalizedTextNGUI>()->m_TextID = textId;
     };
     localize(Label(Element("Title", pause, {0.5f, 0.5f}, {400, 60}, {0, 140}), "Paused", 40), 214);
-    const auto caption = [](GameObject* button) { return button->GetComponentInChildren<engine::Text>(true); };
+    const auto caption = [](GameObject* button) {
+        return button->GetComponentInChildren<engine::Text>(true);
+    };
     localize(caption(ClickButton("Resume", pause, {0, 40}, "Resume",
                                  pause->AddComponent<game::ResumeButton>(), "OnClick")),
              215);

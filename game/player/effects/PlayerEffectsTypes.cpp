@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/player/effects/DeadTrigger.h"
+#include "game/player/effects/DecalInstanced.h"
 #include "game/player/effects/ElectrifiedSkeletonEffect.h"
 #include "game/player/effects/HumanFireManager.h"
 #include "game/player/effects/MeshEffect.h"
@@ -31,6 +32,7 @@ void RegisterPlayerEffectsTypes() {
     engine::TypeOf<ElectrifiedSkeletonEffect>();
     engine::TypeOf<SkeletonMappingScriptableObject>();
     engine::TypeOf<DeadTrigger>();
+    engine::TypeOf<DecalInstanced>();
     engine::TypeOf<ParctileDirectionUp>();
     engine::TypeOf<ParticleOptionsEditor>();
     engine::TypeOf<ParticlesOff>();

@@ -16,6 +16,7 @@
 #include "game/ui/hud/PlayerArmorBar.h"
 #include "game/ui/hud/PlayerGrenadeBar.h"
 #include "game/ui/hud/PlayerGunBar.h"
+#include "game/ui/hud/PlayerStickyRocketLabel.h"
 #include "game/ui/hud/QuestInfoControl.h"
 #include "game/ui/hud/RespawnPanel.h"
 #include "game/ui/hud/RewardItemControl.h"
@@ -47,6 +48,7 @@ void RegisterUiHudTypes() {
     engine::TypeOf<GlobalScoreText>();
     engine::TypeOf<TimeHide>();
     engine::TypeOf<PlayerGrenadeBar>();
+    engine::TypeOf<PlayerStickyRocketLabel>();
     engine::TypeOf<WeaponSwitchControl>();
     engine::TypeOf<FindTank>();
 }

@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/touch/TouchInput.h"
 #include "game/core/health/Health.h"
+#include "game/core/saves/GunSaveEntity.h"
+#include "game/core/saves/PlayerSaveEntity.h"
 #include "game/core/saves/SaveEntities.h"
 #include "game/core/services/Tags.h"
 #include "game/player/effects/HumanFireManager.h"
 #include "game/player/special/FlamethrowerWeapon.h"
+#include "game/player/weapons/GrenadeThrowController.h"
 #include "game/player/weapons/WeaponInventory.h"
+#include "game/vehicles/hub/VehicleComponents.h"
 #include "tests/game/content/CityGameScene.h"
 
 using namespace engine;
@@ -40,6 +45,24 @@ protected:
                 return health->gameObject();
             }
         return nullptr;
+    }
+
+    // The view turned toward the point and raised by `pitchUp` degrees, the player facing the same way.
+    void Face(const Vector3& point, float pitchUp) {
+        Vector3 flat = point - player->transform()->position();
+        flat.y = 0;
+        const float yaw = Quaternion::LookRotation(flat).eulerAngles().y;
+        player->transform()->SetRotation(Quaternion::Euler(0, yaw, 0));
+        Camera::main()->transform()->parent()->SetRotation(Quaternion::Euler(-pitchUp, yaw, 0));
+        Step(0.02f, 10);
+    }
+
+    // Stocks the throwable in the save and selects it, as buying it in the shop does.
+    GunSaveEntity* Stock(GunType type, int count) {
+        GunSaveEntity* save = FindObjectOfType<SaveEntities>()->PlayerSave()->GetGunSave(type);
+        save->ammo = count;
+        player->GetComponent<GrenadeThrowController>()->grenadeType = type;
+        return save;
     }
 
     void Hold(KeyCode key, int frames) {
@@ -75,6 +98,50 @@ TEST_F(CityHeavyWeaponsTest, AFlamethrowerBurstSetsTheManAheadOnFire) {
     EXPECT_TRUE(man->GetComponent<HumanFireManager>()->IsBurning());
     EXPECT_NEAR(flamethrower->GetAmmo(), fuel - 24, 3);
     EXPECT_FALSE(flamethrower->Shooting()) << "the flame stops with the button";
+}
+
+// Three grenades in the save, the view on the parked car nearest the start and the grenade button: the
+// grenade flies, lands by the car and blows it to a wreck; two grenades are left.
+TEST_F(CityHeavyWeaponsTest, AGrenadeThrownAtAParkedCarBlowsItUp) {
+    ASSERT_NE(player, nullptr);
+    Step(0.02f, 150);
+    VehicleComponents* car = nullptr;
+    for (VehicleComponents* c : FindObjectsOfType<VehicleComponents>())
+        if (c->type == VehicleType::Car &&
+            (!car || Vector3::Distance(c->transform()->position(), player->transform()->position()) <
+                         Vector3::Distance(car->transform()->position(), player->transform()->position())))
+            car = c;
+    ASSERT_NE(car, nullptr);
+    const Vector3 parked = car->transform()->position();
+    Ref<GameObject> carObject = car->gameObject();
+    // He stands eight metres from it.
+    Vector3 away = player->transform()->position() - parked;
+    away.y = 0;
+    player->transform()->SetPosition(parked + away.normalized() * 8.0f + Vector3(0, 0.2f, 0));
+    Step(0.02f, 20);
+    GunSaveEntity* grenades = Stock(GunType::Grenade, 3);
+    Face(parked, 20.0f);
+    Hold(KeyCode::G, 2);
+    Step(0.02f, 200);
+    EXPECT_EQ(grenades->ammo, 2);
+    EXPECT_FALSE(carObject) << "the car is gone";
+    GameObject* wreck = GameObject::Find("SedanWreck(Clone)");
+    ASSERT_NE(wreck, nullptr) << "blown to a wreck";
+    EXPECT_LT(Vector3::Distance(wreck->transform()->position(), parked), 3.0f);
+}
+
+// A molotov thrown at a man eight metres ahead breaks by him and sets him burning.
+TEST_F(CityHeavyWeaponsTest, AMolotovSetsTheManItBreaksByOnFire) {
+    ASSERT_NE(player, nullptr);
+    GameObject* man = PersonAhead(8.0f);
+    ASSERT_NE(man, nullptr);
+    GunSaveEntity* molotovs = Stock(GunType::Molotov, 2);
+    Face(man->transform()->position(), 12.0f);
+    Hold(KeyCode::G, 2);
+    Step(0.02f, 150);
+    EXPECT_EQ(molotovs->ammo, 1);
+    EXPECT_TRUE(man->GetComponent<HumanFireManager>()->IsBurning());
+    EXPECT_FALSE(player->GetComponent<HumanFireManager>()->IsBurning()) << "the thrower is out of its reach";
 }
 
 }  // namespace

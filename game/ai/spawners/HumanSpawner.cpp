@@ -14,6 +14,7 @@
 #include "game/ai/npc/AITransitions.h"
 #include "game/ai/npc/FreeWalkAIModule.h"
 #include "game/ai/pools/EnemyPooler.h"
+#include "game/ai/spawners/DestroyGameObject.h"
 #include "game/core/saves/SaveEntities.h"
 #include "game/core/services/Resetor.h"
 #include "game/core/services/ServiceLocator.h"
@@ -152,6 +153,11 @@ Resetor* HumanSpawner::Spawn_Internal(EnemyType type, const engine::Vector3& pos
         position, engine::Quaternion::identity);
     if (agent)
         agent->SetEnabled(false);
+    // Left far behind, the street vehicle goes and takes its rider back to the pools.
+    if (auto* despawner = vehicle->GetComponent<DestroyGameObject>()) {
+        despawner->vehicle = true;
+        despawner->SetEnabled(true);
+    }
     auto* components = vehicle->GetComponent<VehicleComponents>();
     if (auto* module = human->GetComponentInChildren<StreetVehicleAIModule>(true)) {
         module->myVehicle = components;

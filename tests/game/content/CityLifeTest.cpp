@@ -62,6 +62,17 @@ protected:
                 out.push_back(o);
         return out;
     }
+    // The NPC humans riding the spawner's bicycles and gyroboards, by their street vehicle.
+    static std::vector<GameObject*> Rides() {
+        std::vector<GameObject*> out;
+        for (const std::string* tag : {&Tags::Bicycle, &Tags::Gyroboard})
+            for (GameObject* o : ServiceLocator::GetGameObjects(*tag)) {
+                auto* hub = o->GetComponent<VehicleComponents>();
+                if (hub && hub->driver && hub->driver->GetComponentInChildren<AITransitions>())
+                    out.push_back(o);
+            }
+        return out;
+    }
     // The cars of the traffic: those their distance despawner will take away again.
     static std::vector<GameObject*> Traffic() {
         std::vector<GameObject*> out;
@@ -84,9 +95,13 @@ TEST_F(CityLifeTest, AfterAMinuteThereArePeopleAndCarsAroundThePlayerWithinTheLi
     const VehicleSpawnScheme& scheme = quality->GetScheme()->vehicleSpawn;
     Seconds(60);
     const std::vector<GameObject*> people = People();
+    const std::vector<GameObject*> rides = Rides();
     const std::vector<GameObject*> traffic = Traffic();
-    EXPECT_GE(people.size(), 3u);
-    EXPECT_LE(static_cast<int>(people.size()), spawner->maxHumanCount);
+    // About half of them ride.
+    EXPECT_GE(people.size() + rides.size(), 5u);
+    EXPECT_GE(people.size(), 1u);
+    EXPECT_GE(rides.size(), 1u) << "people ride bicycles and gyroboards too";
+    EXPECT_LE(static_cast<int>(people.size() + rides.size()), spawner->maxHumanCount);
     for (GameObject* npc : people)
         EXPECT_LT(Vector3::Distance(npc->transform()->position(), PlayerAt()), 100.0f);
     EXPECT_GE(traffic.size(), 2u);
@@ -104,11 +119,19 @@ TEST_F(CityLifeTest, AfterAMinuteThereArePeopleAndCarsAroundThePlayerWithinTheLi
         EXPECT_NE(car->GetComponent<VehicleComponents>()->driver, nullptr) << car->name() << " has a driver";
     }
 
-    // The people walk about: most of those still around cover a few metres in the next five seconds.
-    std::vector<std::pair<Ref<GameObject>, Vector3>> before;
+    // The people walk about: most of those still around cover a few metres in the next five seconds;
+    // the riders ride.
+    std::vector<std::pair<Ref<GameObject>, Vector3>> before, ridden;
     for (GameObject* npc : people)
         before.emplace_back(npc, npc->transform()->position());
+    for (GameObject* ride : rides)
+        ridden.emplace_back(ride, ride->transform()->position());
     Seconds(5);
+    int moved = 0;
+    for (const auto& [ride, at] : ridden)
+        if (ride && Vector3::Distance(ride->transform()->position(), at) > 3.0f)
+            ++moved;
+    EXPECT_GE(moved, 1) << "of " << ridden.size() << " rides";
     int around = 0, walked = 0;
     for (const auto& [npc, at] : before) {
         if (!npc || npc->transform()->parent())
@@ -118,7 +141,7 @@ TEST_F(CityLifeTest, AfterAMinuteThereArePeopleAndCarsAroundThePlayerWithinTheLi
             npc->GetComponentInChildren<FreeWalkAIModule>()->enabled())
             ++walked;
     }
-    EXPECT_GE(walked, 2);
+    EXPECT_GE(walked, 1);
     EXPECT_GE(walked * 2, around) << walked << " of " << around << " walked";
 }
 
@@ -126,9 +149,21 @@ TEST_F(CityLifeTest, PeopleShotAtRunAndThePoliceComeForTheWantedPlayer) {
     ASSERT_NE(player, nullptr);
     auto* crime = ServiceLocator::Get<CrimeManager>();
     Seconds(30);
+    // Three civilians on foot around him: those the spawner put there, and more out of the pool beside
+    // him when half of them ride by.
+    auto* spawner = ServiceLocator::Get<HumanSpawner>();
+    std::vector<GameObject*> around;
+    for (GameObject* npc : People())
+        if (npc->GetComponentInChildren<AITransitions>()->civil &&
+            npc->GetComponentInChildren<ShotAIModule>()->gunType == GunType::Unknown)
+            around.push_back(npc);
+    for (float east = 4.0f; around.size() < 3 && east < 20.0f; east += 4.0f)
+        if (Resetor* more = spawner->Spawn(EnemyType::Civil, PlayerAt() + Vector3(east, 0, 0), true, false))
+            if (more->GetComponentInChildren<ShotAIModule>()->gunType == GunType::Unknown)
+                around.push_back(more->gameObject());
     int hit = 0;
     std::vector<GameObject*> victims;
-    for (GameObject* npc : People()) {
+    for (GameObject* npc : around) {
         auto* brain = npc->GetComponentInChildren<AITransitions>();
         if (!brain->civil || npc->GetComponentInChildren<ShotAIModule>()->gunType != GunType::Unknown)
             continue;
@@ -145,7 +180,6 @@ TEST_F(CityLifeTest, PeopleShotAtRunAndThePoliceComeForTheWantedPlayer) {
 
     // A policeman who sees the wanted player goes for him: one comes out of the police pool 8 m south of
     // the player, facing north toward him.
-    auto* spawner = ServiceLocator::Get<HumanSpawner>();
     Resetor* police = spawner->Spawn(EnemyType::Police, PlayerAt() - Vector3(0, 0, 8), true, true);
     ASSERT_NE(police, nullptr);
     bool policeAttack = false;
@@ -165,6 +199,8 @@ TEST_F(CityLifeTest, PeopleAndCarsFarBehindThePlayerAreTakenBack) {
         people.emplace_back(npc);
     for (GameObject* car : Traffic())
         cars.emplace_back(car);
+    for (GameObject* ride : Rides())
+        cars.emplace_back(ride);
     ASSERT_FALSE(people.empty());
     ASSERT_FALSE(cars.empty());
     // To the far corner of the city, some 200 m away from everybody met so far.
@@ -180,7 +216,7 @@ TEST_F(CityLifeTest, PeopleAndCarsFarBehindThePlayerAreTakenBack) {
         }
     }
     for (const Ref<GameObject>& car : cars)
-        EXPECT_FALSE(car) << "a far car is gone";
+        EXPECT_FALSE(car) << "a far car or ride is gone";
 }
 
 }  // namespace

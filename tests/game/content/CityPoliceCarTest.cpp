@@ -16,6 +16,7 @@
 #include "game/ai/modules/ShotAIModule.h"
 #include "game/ai/npc/AITransitions.h"
 #include "game/ai/pools/EnemyPooler.h"
+#include "game/ai/spawners/HumanSpawner.h"
 #include "game/core/health/DamageTypes.h"
 #include "game/core/health/Health.h"
 #include "game/core/services/Resetor.h"
@@ -105,6 +106,11 @@ TEST_F(CityPoliceCarTest, APoliceCarComesToTheWantedPlayerWithItsSirenAndItsOffi
         if (!npc->transform()->parent() && npc->GetComponentInChildren<AITransitions>() &&
             npc->GetComponentInChildren<AITransitions>()->civil)
             victims.push_back(npc);
+    // About half the people ride by on bicycles and gyroboards: more out of the pool beside him on foot.
+    for (float east = 4.0f; victims.size() < 4 && east < 30.0f; east += 4.0f)
+        if (Resetor* more = ServiceLocator::Get<HumanSpawner>()->Spawn(
+                EnemyType::Civil, Player()->transform()->position() + Vector3(east, 0, 0), true, false))
+            victims.push_back(more->gameObject());
     ASSERT_GE(victims.size(), 4u) << "people around the player";
     victims[0]->GetComponent<Health>()->ApplyDamage(1000.0f, DamageTypes::Shot, Player());
     Seconds(0.5f);

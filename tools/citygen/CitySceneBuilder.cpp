@@ -91,7 +91,7 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     roots.push_back(RoadNetworkBuilder(plan_).Build());
     roots.push_back(parking_.Build());
     roots.push_back(hud_.MakeWorldParts());
-    for (GameObject* o : ShopsBuilder(plan_, library_, looks_).Build(hud_.gunShopHud()))
+    for (GameObject* o : ShopsBuilder(plan_, library_, looks_).Build(hud_.gunShopHud(), hud_.skateShopHud()))
         roots.push_back(o);
     // The quests with their givers and markers, and the ATMs.
     for (GameObject* o :

@@ -60,6 +60,7 @@
 #include "game/ui/shops/BuyShopItemButton.h"
 #include "game/ui/shops/ExitShoppingButton.h"
 #include "game/ui/shops/GunShopView.h"
+#include "game/ui/shops/SkateShopView.h"
 #include "game/ui/shops/SlideGunShopButton.h"
 #include "tools/citygen/SceneParts.h"
 #include "tools/citygen/UiParts.h"
@@ -422,17 +423,25 @@ void HudBuilder::MakeMoneyAndStars(GameObject* gui) {
     }
 }
 
-// The gun shop: the focused article's description, the arrows, buy and exit.
-void HudBuilder::MakeGunShopPanel(GameObject* gui, game::PanelType exitPanel, GunShopHud& hud) {
-    auto* panel = HiddenPanel<game::BasicPanel>("GunShopPanel", gui);
-    panel->panelType = game::PanelType::GunShop;
+namespace {
+
+// A carousel shop's panel: the title, the focused article's description, the buy button (shown while the
+// article can be bought), the arrows and the exit to the panel given.
+template <typename View>
+void CarouselShopPanel(GameObject* gui, const char* name, const char* title, game::PanelType type,
+                       game::PanelType exitPanel, GunShopHud& hud) {
+    auto* panel = HiddenPanel<game::BasicPanel>(name, gui);
+    panel->panelType = type;
     GameObject* o = panel->gameObject();
-    Label(Element("Title", o, {0.5f, 1}, {400, 50}, {0, -40}), "Gun shop", 32);
-    auto* view = o->AddComponent<game::GunShopView>();
+    Label(Element("Title", o, {0.5f, 1}, {400, 50}, {0, -40}), title, 32);
+    auto* view = o->AddComponent<View>();
     GameObject* description = Element("Description", o, {0.5f, 0}, {420, 110}, {0, 230});
     description->AddComponent<engine::Image>()->SetColor(kPanel);
-    view->_gunName = Caption(description, "", 24);
-    // The buy button shows while the article can be bought.
+    engine::Text* text = Caption(description, "", 24);
+    if constexpr (std::is_same_v<View, game::GunShopView>)
+        view->_gunName = text;
+    else
+        view->nameLabel = text;
     GameObject* buyButton = Element("Buy", o, {0.5f, 0.5f}, {260, 70}, {0, -220});
     buyButton->AddComponent<engine::Image>()->SetColor(kButton);
     auto* buy = buyButton->AddComponent<game::BuyShopItemButton>();
@@ -455,6 +464,20 @@ void HudBuilder::MakeGunShopPanel(GameObject* gui, game::PanelType exitPanel, Gu
     hud.left = left;
     hud.right = right;
     hud.exit = exit;
+}
+
+}  // namespace
+
+// The gun shop: the focused article's description, the arrows, buy and exit.
+void HudBuilder::MakeGunShopPanel(GameObject* gui, game::PanelType exitPanel, GunShopHud& hud) {
+    CarouselShopPanel<game::GunShopView>(gui, "GunShopPanel", "Gun shop", game::PanelType::GunShop, exitPanel,
+                                         hud);
+}
+
+// The skate shop: the same with the boards.
+void HudBuilder::MakeSkateShopPanel(GameObject* gui, GunShopHud& hud) {
+    CarouselShopPanel<game::SkateShopView>(gui, "SkateShopPanel", "Skate shop", game::PanelType::SkateShop,
+                                           game::PanelType::Game, hud);
 }
 
 // The clothes shop: the kind edited, the arrows, the wear button or the worn label, and the exit.
@@ -609,6 +632,7 @@ GameObject* HudBuilder::BuildHud(GameObject* gui) {
     MakeMapPanel(gui);
     MakeVehiclePanels(gui);
     MakeGunShopPanel(gui, game::PanelType::Game, gunShop_);
+    MakeSkateShopPanel(gui, skateShop_);
     gunShop_.clothesPanel = MakeClothesShopPanel(gui, game::PanelType::Game);
     MakeSwipeGroups(gui);
     // After GameControl, whose pause key pauses: this one's Escape then resumes in a later frame only.

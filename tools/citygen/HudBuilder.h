@@ -39,10 +39,12 @@ public:
     engine::GameObject* MakeWorldParts();
     // The gun shop panel's parts, for the shop in the world.
     const GunShopHud& gunShopHud() const { return gunShop_; }
+    const GunShopHud& skateShopHud() const { return skateShop_; }
 
     // The shop panels under a canvas (hidden), leaving to the panel given: the gun shop's (its parts in
     // `hud`) and the clothes shop's.
     static void MakeGunShopPanel(engine::GameObject* canvas, game::PanelType exitPanel, GunShopHud& hud);
+    static void MakeSkateShopPanel(engine::GameObject* gui, GunShopHud& hud);
     static game::ClothesPanel* MakeClothesShopPanel(engine::GameObject* canvas, game::PanelType exitPanel);
 
 private:
@@ -60,6 +62,7 @@ private:
 
     game::MiniMap* miniMap_ = nullptr;
     GunShopHud gunShop_;
+    GunShopHud skateShop_;
 };
 
 }  // namespace citygen

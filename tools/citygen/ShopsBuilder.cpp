@@ -21,6 +21,9 @@
 #include "game/ui/shops/GunShopView.h"
 #include "game/ui/shops/GunSliderControl.h"
 #include "game/ui/shops/ShoppingZone.h"
+#include "game/ui/shops/SkateShopItem.h"
+#include "game/ui/shops/SkateShoppingZone.h"
+#include "game/ui/shops/SkateSliderControl.h"
 #include "game/ui/shops/SlideGunShopButton.h"
 #include "tools/citygen/SceneParts.h"
 
@@ -60,8 +63,65 @@ Vector3 ShopsBuilder::GunShopPosition(const CityPlan& plan) {
     return plan.playerStart.position + Vector3(0, 0, 18);
 }
 
-std::vector<GameObject*> ShopsBuilder::Build(const GunShopHud& hud) {
-    return {MakeGunShop(hud), MakeClothesShop(hud), MakeMoney()};
+std::vector<GameObject*> ShopsBuilder::Build(const GunShopHud& hud, const GunShopHud& skateHud) {
+    return {MakeGunShop(hud), MakeClothesShop(hud), MakeSkateShop(skateHud), MakeMoney()};
+}
+
+// The boards on sale, by their templates' ids.
+struct Board {
+    const char* name;
+    const char* tid;
+    int price;
+    const char* material;
+};
+const Board kSkateShop[] = {
+    {"Skateboard", "Skateboard", 150, "Board"},
+};
+
+// On the park's sidewalk south of the clothes shop: the zone, a counter with the boards in a row over it,
+// and four free spots on the lawn beside it where the bought boards are put down.
+GameObject* ShopsBuilder::MakeSkateShop(const GunShopHud& hud) {
+    GameObject* root = MakeChild("SkateShop", nullptr);
+    root->transform()->SetPosition(SkateShopPosition(plan_));
+    // Every transform below the zone is a spot, so the carousel stands beside it.
+    GameObject* zone = MakeChild("SkateShopZone", root);
+    for (int i = 0; i < 4; ++i) {
+        GameObject* spot = MakeChild("Spot " + std::to_string(i), zone);
+        spot->transform()->SetLocalPosition({-4.0f, 0.2f, -1.5f + 1.0f * static_cast<float>(i)});
+        spot->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 90, 0));
+    }
+    auto* box = zone->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({3, 2.5f, 3});
+    box->SetCenter({0, 1.25f, 0});
+    auto* shop = zone->AddComponent<game::SkateShoppingZone>();
+    Painted("Counter", root, "Cube", {0, 0.5f, -1.8f}, {2, 1, 0.5f}, "Counter");
+    GameObject* carousel = MakeChild("SkateShopCarousel", root);
+    carousel->transform()->SetLocalPosition({0, 1.2f, -1.8f});
+    auto* slider = carousel->AddComponent<game::SkateSliderControl>();
+    slider->cameraOffset = {0, -0.2f, -2.0f};
+    slider->itemView = hud.view;
+    int i = 0;
+    for (const Board& b : kSkateShop) {
+        GameObject* article = Painted(b.name, carousel, "Cube", {0.7f * static_cast<float>(i++), 0, 0},
+                                      {0.8f, 0.05f, 0.22f}, b.material);
+        auto* item = article->AddComponent<game::SkateShopItem>();
+        item->itemName = b.name;
+        item->itemLabel = b.name;
+        item->tid = b.tid;
+        item->price = b.price;
+        item->abstractShopItemView = hud.view;
+        article->AddComponent<game::FocusedGunShopItem>()->focusOffset = {0, 0, -0.3f};
+    }
+    shop->sliderControl = slider;
+    shop->slideGunShopButtonLeft = hud.left;
+    shop->slideGunShopButtonRight = hud.right;
+    shop->exitShoppingButton = hud.exit;
+    return root;
+}
+
+Vector3 ShopsBuilder::SkateShopPosition(const CityPlan& plan) {
+    return plan.playerStart.position + Vector3(0, 0, -16);
 }
 
 // Behind the player's start: the zone and the dress stand, whose camera poses look at the whole body and the

@@ -22,7 +22,7 @@ namespace game {
 class ClothesPanel;
 class ExitShoppingButton;
 class GunSliderControl;
-class GunShopView;
+class AbstractShopItemView;
 class SlideGunShopButton;
 }  // namespace game
 
@@ -30,7 +30,7 @@ namespace citygen {
 
 // The shop panels' parts that the world's shops connect to (made by the HUD).
 struct GunShopHud {
-    game::GunShopView* view = nullptr;
+    game::AbstractShopItemView* view = nullptr;
     game::SlideGunShopButton* left = nullptr;
     game::SlideGunShopButton* right = nullptr;
     game::ExitShoppingButton* exit = nullptr;
@@ -42,7 +42,7 @@ public:
     ShopsBuilder(const CityPlan& plan, engine::ContentLibrary& library, CityLooks& looks)
         : plan_(plan), library_(library), looks_(looks) {}
 
-    std::vector<engine::GameObject*> Build(const GunShopHud& hud);
+    std::vector<engine::GameObject*> Build(const GunShopHud& hud, const GunShopHud& skateHud);
 
     // The gun shop's articles in a row under `parent` on the carousel it returns, shown on the panel's view.
     static game::GunSliderControl* MakeGunShopRow(engine::GameObject* parent, const GunShopHud& hud,
@@ -52,10 +52,13 @@ public:
     static engine::Vector3 GunShopPosition(const CityPlan& plan);
     // The clothes shop's zone: 8 m behind the player's start on the same sidewalk.
     static engine::Vector3 ClothesShopPosition(const CityPlan& plan);
+    // The skate shop's zone: 16 m behind the start.
+    static engine::Vector3 SkateShopPosition(const CityPlan& plan);
 
 private:
     engine::GameObject* MakeGunShop(const GunShopHud& hud);
     engine::GameObject* MakeClothesShop(const GunShopHud& hud);
+    engine::GameObject* MakeSkateShop(const GunShopHud& hud);
     engine::GameObject* MakeMoney();
     engine::GameObject* Painted(const std::string& name, engine::GameObject* parent, const char* shape,
                                 const engine::Vector3& at, const engine::Vector3& scale,

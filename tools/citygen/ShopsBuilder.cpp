@@ -87,7 +87,7 @@ GameObject* ShopsBuilder::MakeSkateShop(const GunShopHud& hud) {
     GameObject* zone = MakeChild("SkateShopZone", root);
     for (int i = 0; i < 4; ++i) {
         GameObject* spot = MakeChild("Spot " + std::to_string(i), zone);
-        spot->transform()->SetLocalPosition({-4.0f, 0.2f, -1.5f + 1.0f * static_cast<float>(i)});
+        spot->transform()->SetLocalPosition({-2.2f, 0.2f, -1.0f + 2.0f * static_cast<float>(i)});
         spot->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 90, 0));
     }
     auto* box = zone->AddComponent<engine::BoxCollider>();

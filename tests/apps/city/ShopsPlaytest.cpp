@@ -10,10 +10,10 @@ namespace {
 class ShopsPlaytest : public CityAppFixture {
 protected:
     // A run of the script on the data folder of the test's earlier runs.
-    AppRun Play(const std::string& script, double seconds) {
+    AppRun Play(const std::string& script, double seconds, const std::string& data = "data") {
         AppRun run = Run({"--menu-start", "--seconds", std::to_string(seconds), "--input",
                           Write("script-" + std::to_string(scripts++) + ".json", script)},
-                         "", "data");
+                         "", data);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_TRUE(run.err.empty()) << run.err;
         return run;
@@ -66,6 +66,28 @@ TEST_F(ShopsPlaytest, AShirtBoughtAndWornInTheClothesShopIsStillWornAfterARestar
     EXPECT_EQ(restarted.summary.shirt, "shirt_red") << restarted.out;
     ASSERT_TRUE(restarted.summary.money);
     EXPECT_EQ(*restarted.summary.money, left);
+}
+
+// North over the notes, then south past the start and the clothes shop into the skate shop's zone: its
+// board is paid ($150 less than the same walk, from a fresh start, without buying) and the player is back
+// on foot on the HUD.
+TEST_F(ShopsPlaytest, TheSkateShopBehindTheStartSellsABoardForItsPrice) {
+    const auto walk = [this](bool buy) {
+        return Play(std::string(R"({"steps": [
+            {"at": 0.5, "axes": {"VerticalJoystick": 1}}, {"at": 3.8, "axes": {"VerticalJoystick": -1}},
+            {"at": 11.0, "axes": {"VerticalJoystick": 0}},
+            {"at": 11.5, "press": ["StartShopping"]},)") +
+                        (buy ? R"({"at": 12.5, "click": ["gui/SkateShopPanel/Buy"]},)" : "") +
+                        R"({"at": 13.5, "click": ["gui/SkateShopPanel/Exit"]}]})",
+                    10.0 + 15.0, buy ? "bought" : "looked");
+    };
+    const AppRun looked = walk(false);
+    const AppRun bought = walk(true);
+    ASSERT_TRUE(looked.summary.money && bought.summary.money) << bought.out;
+    EXPECT_GE(*looked.summary.money, 150);
+    EXPECT_EQ(*bought.summary.money, *looked.summary.money - 150) << bought.out;
+    EXPECT_EQ(bought.summary.hudPanel, "Game");
+    EXPECT_EQ(bought.summary.playerActivity.rfind("on foot", 0), 0u) << bought.summary.playerActivity;
 }
 
 // The menu's shops: money from the city's sidewalk, back to the menu; the shops popup opens the dog shop

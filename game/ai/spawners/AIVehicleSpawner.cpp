@@ -3,30 +3,150 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/data/Field.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/ai/framework/AIController.h"
+#include "game/core/services/ServiceLocator.h"
+#include "game/player/character/PlayerModel.h"
 
 namespace game {
 
-void AIVehicleSpawner::Track(AIController* controller) {
+void AIVehicleSpawner::SpawnConfig::Describe(engine::TypeBuilder<SpawnConfig>& t) {
+    engine::Field(t, "MinSpawnDistance", &SpawnConfig::MinSpawnDistance);
+    engine::Field(t, "MaxSpawnDistance", &SpawnConfig::MaxSpawnDistance);
+}
+
+void AIVehicleSpawner::Describe(engine::TypeBuilder<AIVehicleSpawner>& t) {
+    engine::Field(t, "Config", &AIVehicleSpawner::Config);
+    engine::Field(t, "templates", &AIVehicleSpawner::templates);
+}
+
+void AIVehicleSpawner::Awake() {
+    scanInput.MinScanDistance = Config.MinSpawnDistance;
+    scanInput.MaxScanDistance = Config.MaxSpawnDistance;
+    scanInput.ScanAngle = 10.0f;
+    scanInput.ScanStep = 3.0f;
+    OnInitialized();
+}
+
+engine::Vector3 AIVehicleSpawner::FindPosition(AIController*, NavMeshUtils::ScanInput& input) {
+    return NavMeshUtils::FindValidNavMeshPosition(&input);
+}
+
+AIController* AIVehicleSpawner::Spawn(AIController* prefab, const engine::Vector3& requested) {
+    if (!prefab)
+        return nullptr;
+    if (!player)
+        player = ServiceLocator::GetPlayerModel();
+    engine::GameObject* playerObject = player ? player->GameObject() : nullptr;
+    engine::Vector3 direction = engine::Vector3::forward;
+    if (engine::Camera* camera = engine::Camera::main())
+        direction = camera->transform()->forward();
+    direction.y = 0.0f;
+    scanInput.StartDirection = direction;
+    scanInput.Pivot = playerObject ? playerObject->transform()->position() : engine::Vector3::zero;
+    engine::Vector3 position = requested;
+    if (position == engine::Vector3::zero)
+        position = FindPosition(prefab, scanInput);
+    if (position == engine::Vector3::zero)
+        return nullptr;
+    engine::GameObject* copy = engine::Instantiate(prefab->gameObject());
+    auto* controller = copy ? copy->GetComponent<AIController>() : nullptr;
     if (!controller)
-        return;
-    spawned.emplace_back(controller);
+        return nullptr;
+    controller->Initialize();
+    controller->Spawn(position);
+    if (playerObject) {
+        engine::Vector3 toPlayer = playerObject->transform()->position() - copy->transform()->position();
+        toPlayer.y = 0.0f;
+        if (toPlayer.sqrMagnitude() > 1e-6f)
+            copy->transform()->SetRotation(engine::Quaternion::LookRotation(toPlayer));
+    }
+    Track(controller);
+    return controller;
+}
+
+void AIVehicleSpawner::Track(AIController* controller) {
+    controller->ControllerDestroy.Add(this, &AIVehicleSpawner::OnAIDestroyed);
+    spawnedAI.emplace_back(controller);
     Spawned.Raise();
 }
 
+AIController* AIVehicleSpawner::SpawnRandomAI() {
+    if (templates.empty())
+        return nullptr;
+    if (bag.empty())
+        bag = templates;
+    const int index = engine::Random::Range(0, static_cast<int>(bag.size()));
+    AIController* prefab = bag[static_cast<size_t>(index)].get();
+    bag.erase(bag.begin() + index);
+    return Spawn(prefab, engine::Vector3::zero);
+}
+
 void AIVehicleSpawner::DespawnAll() {
-    for (const engine::Ref<AIController>& controller : spawned)
+    const std::vector<engine::Ref<AIController>> registered = spawnedAI;
+    for (const engine::Ref<AIController>& controller : registered)
         if (controller)
             engine::Object::Destroy(controller->gameObject());
 }
 
-void AIVehicleSpawner::Update() {
-    const auto gone =
-        std::remove_if(spawned.begin(), spawned.end(), [](const engine::Ref<AIController>& c) { return !c; });
-    const auto count = std::distance(gone, spawned.end());
-    spawned.erase(gone, spawned.end());
-    for (auto i = count; i > 0; --i)
+// Every registered vehicle that goes is reported once: the one being destroyed (it still exists while its
+// destroy callback runs) and any other entry found gone on the way, so the wanted level's count of
+// vehicles alive never keeps one that is no longer there.
+void AIVehicleSpawner::OnAIDestroyed(AIController* controller) {
+    bool found = false;
+    for (size_t i = spawnedAI.size(); i-- > 0;) {
+        AIController* entry = spawnedAI[i].get();
+        const bool match = entry && entry == controller && !found;
+        if (entry && !match)
+            continue;
+        found = found || match;
+        spawnedAI.erase(spawnedAI.begin() + static_cast<std::ptrdiff_t>(i));
         Despawned.Raise();
+    }
+}
+
+// ---- Tanks -----------------------------------------------------------------------------------------
+
+void AITankSpawner::OnInitialized() {
+    layerMask = static_cast<int>(engine::LayerMask::GetMask({"Climbable", "Impact", "Enemy", "Player"}));
+}
+
+engine::Vector3 AITankSpawner::FindPosition(AIController* prefab, NavMeshUtils::ScanInput& input) {
+    const engine::GameObject* own = prefab ? prefab->gameObject() : nullptr;
+    input.Validate = [this, own](const engine::Vector3& point) {
+        const int count = engine::Physics::OverlapSphereNonAlloc(point, ClearRadius, colliders, layerMask,
+                                                                 engine::QueryTriggerInteraction::Ignore);
+        for (int i = 0; i < count; ++i)
+            if (colliders[static_cast<size_t>(i)]->gameObject() != own)
+                return false;
+        return true;
+    };
+    return NavMeshUtils::FindValidNavMeshPosition(&input);
+}
+
+// ---- Mechs -----------------------------------------------------------------------------------------
+
+void AIMechSpawner::Describe(engine::TypeBuilder<AIMechSpawner>& t) {
+    t.Base<AIVehicleSpawner>();
+    engine::Field(t, "AirborneOffset", &AIMechSpawner::AirborneOffset);
+}
+
+void AIMechSpawner::OnInitialized() {
+    layerMask = static_cast<int>(engine::LayerMask::GetMask({"Ground", "Climbable", "Impact"}));
+}
+
+// Only walking mechs so far: a mech that comes down on its jetpack is placed over a landing point.
+engine::Vector3 AIMechSpawner::FindPosition(AIController* prefab, NavMeshUtils::ScanInput& input) {
+    (void)prefab;
+    input.Validate = nullptr;
+    return NavMeshUtils::FindValidNavMeshPosition(&input);
 }
 
 }  // namespace game

@@ -1,56 +1,103 @@
-// AIVehicleSpawner: the base of the boss spawners of enemy mechs and tanks. It raises Spawned once for
-// every vehicle it hands out and Despawned once when the AI controller of one of them is gone.
-// Stand-in: it finds no place yet, so SpawnRandomAI and SpawnAI give nothing; the templates and the search
-// for a place around the player come with the spawners.
+// AIVehicleSpawner: the scene services that bring enemy combat vehicles (tanks, mechs) near the player. A
+// spawner draws its templates in a random order, one of each per cycle, finds a free point on the
+// navigation mesh 30 to 40 m from the player where the camera looks, creates the vehicle there facing him
+// and starts its AI. It raises Spawned for each vehicle it makes and Despawned once when one is gone.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+#include "game/ai/framework/NavMeshUtils.h"
 #include "game/core/services/Event.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace game {
 
 class AIController;
+class PlayerModel;
 
 class AIVehicleSpawner : public engine::MonoBehaviour {
 public:
+    struct SpawnConfig {
+        float MinSpawnDistance = 30.0f;
+        float MaxSpawnDistance = 40.0f;
+        static void Describe(engine::TypeBuilder<SpawnConfig>& t);
+    };
+
     Event<> Spawned;
     Event<> Despawned;
+    SpawnConfig Config;
+    // The vehicle templates, each carrying an AIController.
+    std::vector<engine::Ref<AIController>> templates;
 
-    // A new boss, or nothing when no place was found.
-    virtual AIController* SpawnRandomAI() { return nullptr; }
-    // A vehicle made from the template's controller at the position (a place of its own at the origin);
-    // nothing when none could be placed.
-    virtual AIController* SpawnAI(AIController* prefab, const engine::Vector3& position) {
-        (void)prefab;
-        (void)position;
-        return nullptr;
+    // A vehicle from the template at the position, or at a free point of its own for the zero vector;
+    // nothing when no point was found.
+    AIController* Spawn(AIController* prefab, const engine::Vector3& position);
+    AIController* SpawnAI(AIController* prefab, const engine::Vector3& position) {
+        return Spawn(prefab, position);
     }
-    // Destroys the object of every live vehicle it spawned.
+    // A vehicle from the next template of the cycle.
+    virtual AIController* SpawnRandomAI();
+    // Destroys every vehicle still registered; each is reported as it goes.
     void DespawnAll();
+    int SpawnedAICount() const { return static_cast<int>(spawnedAI.size()); }
 
-    // Notices removed vehicles.
-    void Update() override;
+    void Awake() override;
+    void Update() override { OnUpdate(); }
+
+    static void Describe(engine::TypeBuilder<AIVehicleSpawner>& t);
 
 protected:
-    // Counts a vehicle as spawned and raises Spawned.
+    // Registers a vehicle made here and raises Spawned.
     void Track(AIController* controller);
 
-private:
-    // Runtime state
-    std::vector<engine::Ref<AIController>> spawned;
-};
+    virtual void OnInitialized() {}
+    virtual void OnUpdate() {}
+    virtual engine::Vector3 FindPosition(AIController* prefab, NavMeshUtils::ScanInput& input);
 
-class AIMechSpawner : public AIVehicleSpawner {
-public:
-    static void Describe(engine::TypeBuilder<AIMechSpawner>& t) { t.Base<AIVehicleSpawner>(); }
+private:
+    void OnAIDestroyed(AIController* controller);
+
+    // Runtime state
+    PlayerModel* player = nullptr;
+    std::vector<engine::Ref<AIController>> spawnedAI;
+    std::vector<engine::Ref<AIController>> bag;
+    NavMeshUtils::ScanInput scanInput;
 };
 
 class AITankSpawner : public AIVehicleSpawner {
 public:
+    static constexpr float ClearRadius = 3.0f;
+
     static void Describe(engine::TypeBuilder<AITankSpawner>& t) { t.Base<AIVehicleSpawner>(); }
+
+protected:
+    void OnInitialized() override;
+    engine::Vector3 FindPosition(AIController* prefab, NavMeshUtils::ScanInput& input) override;
+
+private:
+    int layerMask = 0;
+    std::array<engine::Collider*, 32> colliders{};
+};
+
+class AIMechSpawner : public AIVehicleSpawner {
+public:
+    float AirborneOffset = 30.0f;
+
+    static void Describe(engine::TypeBuilder<AIMechSpawner>& t);
+
+protected:
+    void OnInitialized() override;
+    engine::Vector3 FindPosition(AIController* prefab, NavMeshUtils::ScanInput& input) override;
+
+private:
+    int layerMask = 0;
 };
 
 }  // namespace game

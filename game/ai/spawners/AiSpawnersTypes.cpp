@@ -4,9 +4,12 @@
 #include "game/ai/spawners/AIVehicleSpawner.h"
 #include "game/ai/spawners/CarSpawnPoint.h"
 #include "game/ai/spawners/DestroyGameObject.h"
+#include "game/ai/spawners/DistantTankDestroyer.h"
 #include "game/ai/spawners/HumanSpawner.h"
 #include "game/ai/spawners/PlayerRespawner.h"
 #include "game/ai/spawners/SpawnPoint.h"
+#include "game/ai/spawners/TankSpawnPoint.h"
+#include "game/ai/spawners/TankSpawner.h"
 #include "game/ai/spawners/VehicleSpawner.h"
 
 namespace game {
@@ -20,6 +23,11 @@ void RegisterAiSpawnersTypes() {
     engine::TypeOf<PlayerRespawner>();
     engine::TypeOf<AIMechSpawner>();
     engine::TypeOf<AITankSpawner>();
+    engine::TypeOf<TankSpawnPoint>();
+    engine::TypeOf<MechSpawnPoint>();
+    engine::TypeOf<TankSpawner>();
+    engine::TypeOf<MechSpawner>();
+    engine::TypeOf<DistantTankDestroyer>();
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "game/ui/shops/SkateShoppingZone.h"
 #include "game/ui/shops/SkateSliderControl.h"
 #include "game/ui/shops/SlideGunShopButton.h"
+#include "game/ui/shops/StickyRocketShopItem.h"
 #include "tools/citygen/SceneParts.h"
 
 namespace citygen {
@@ -54,6 +55,7 @@ const Article kGunShop[] = {
     {"Armor", GunType::Unknown, 800, 0, 0, "Armor", {0.45f, 0.55f, 0.2f}},
     {"Grenades", GunType::Grenade, 0, 150, 3, "Grenade", {0.15f, 0.15f, 0.15f}},
     {"Molotovs", GunType::Molotov, 0, 120, 3, "Grenade", {0.12f, 0.25f, 0.12f}},
+    {"Sticky rockets", GunType::StickyRocket, 0, 300, 5, "Grenade", {0.1f, 0.1f, 0.3f}},
 };
 
 }  // namespace
@@ -205,6 +207,16 @@ game::GunSliderControl* ShopsBuilder::MakeGunShopRow(GameObject* carousel, const
         stand->transform()->SetLocalPosition({first + spacing * static_cast<float>(i++), 0, 0});
         GameObject* article =
             Painted(library, looks, a.name, stand, "Cube", Vector3::zero, a.size, a.material);
+        article->AddComponent<game::FocusedGunShopItem>()->focusOffset = {0, 0, 0.4f};
+        if (a.type == GunType::StickyRocket) {
+            auto* rockets = article->AddComponent<game::StickyRocketShopItem>();
+            rockets->itemName = a.name;
+            rockets->itemLabel = a.name;
+            rockets->count = a.pack;
+            rockets->upgradePrices = {a.packPrice};
+            rockets->abstractShopItemView = hud.view;
+            continue;
+        }
         auto* item = article->AddComponent<game::GunShopItem>();
         item->itemName = a.name;
         item->itemLabel = a.name;
@@ -215,7 +227,6 @@ game::GunSliderControl* ShopsBuilder::MakeGunShopRow(GameObject* carousel, const
         if (a.packPrice > 0)
             item->upgradePrices = {a.packPrice};
         item->abstractShopItemView = hud.view;
-        article->AddComponent<game::FocusedGunShopItem>()->focusOffset = {0, 0, 0.4f};
     }
     return slider;
 }

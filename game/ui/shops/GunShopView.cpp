@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/saves/GunSaveEntity.h"
 #include "game/ui/shops/GunShopItem.h"
+#include "game/ui/shops/StickyRocketShopItem.h"
 
 namespace game {
 
@@ -17,6 +18,11 @@ void GunShopView::Describe(engine::TypeBuilder<GunShopView>& t) {
 
 void GunShopView::UpdateView() {
     AbstractShopItemView::UpdateView();
+    if (auto* rockets = GetFocusedItem<StickyRocketShopItem>()) {
+        if (_gunName)
+            _gunName->SetText(std::to_string(rockets->count) + "x " + rockets->itemLabel);
+        return;
+    }
     auto* item = GetFocusedItem<GunShopItem>();
     if (!item || !_gunName)
         return;

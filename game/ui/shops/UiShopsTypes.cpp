@@ -19,6 +19,7 @@
 #include "game/ui/shops/SkateShoppingZone.h"
 #include "game/ui/shops/SkateSliderControl.h"
 #include "game/ui/shops/SlideGunShopButton.h"
+#include "game/ui/shops/StickyRocketShopItem.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void RegisterUiShopsTypes() {
     engine::TypeOf<ShoppingZone>();
     engine::TypeOf<ClothesShoppingZone>();
     engine::TypeOf<GunShopItem>();
+    engine::TypeOf<StickyRocketShopItem>();
     engine::TypeOf<GunShopView>();
     engine::TypeOf<FocusedGunShopItem>();
     engine::TypeOf<SlideGunShopButton>();

@@ -12,8 +12,10 @@
 #include "game/GameTypes.h"
 #include "game/ai/pools/SmartPooler.h"
 #include "game/core/saves/GunSaveEntity.h"
+#include "game/core/services/Tags.h"
 #include "game/core/settings/PrefabsContainer.h"
 #include "game/player/cameras/GunShopCamera.h"
+#include "game/player/throwables/StickyRocketController.h"
 #include "game/player/weapons/GrenadeThrowController.h"
 #include "game/player/weapons/GunPrefabsScriptableObject.h"
 #include "game/player/weapons/IWeapon.h"
@@ -26,6 +28,7 @@
 #include "game/ui/shops/ShopSounds.h"
 #include "game/ui/shops/ShoppingZone.h"
 #include "game/ui/shops/SlideGunShopButton.h"
+#include "game/ui/shops/StickyRocketShopItem.h"
 #include "tests/game/player/PlayerScene.h"
 
 using namespace engine;
@@ -162,6 +165,32 @@ TEST_F(GunShopTest, AGrenadePackSellsAgainAndAgainAtThePriceItShows) {
     EXPECT_EQ(model()->GrenadeThrowController()->grenadeType, GunType::Grenade);
     grenades->Upgrade();
     EXPECT_EQ(Played(), (std::vector<std::string>{"buy", "buy", "no money"}));
+}
+
+// The sticky rockets are owned from the start: each purchase of the pack charges its price, adds its rockets
+// to the save and the player's launcher counts them at once; without the money nothing changes.
+TEST_F(GunShopTest, AStickyRocketPackAddsItsRocketsToTheSaveAndTheLauncher) {
+    auto* launcher = model()->GameObject()->GetComponent<game::StickyRocketController>();
+    ASSERT_NE(launcher, nullptr);
+    GameObject* stand = Make("Rockets stand", carousel);
+    auto* rockets = Make("Rockets", stand)->AddComponent<game::StickyRocketShopItem>();
+    rockets->itemLabel = "Sticky rockets";
+    rockets->count = 5;
+    rockets->upgradePrices = {300};
+    Open()->Run();
+    EXPECT_EQ(view->_gunName->text(), "5x Sticky rockets");
+    EXPECT_TRUE(rockets->IsBuyed());
+    const int before = Save(GunType::StickyRocket)->ammo;
+    player()->score = 299;
+    rockets->Buy();
+    rockets->Upgrade();
+    EXPECT_EQ(Save(GunType::StickyRocket)->ammo, before);
+    player()->score = 300;
+    rockets->Upgrade();
+    EXPECT_EQ(player()->score, 0);
+    EXPECT_EQ(Save(GunType::StickyRocket)->ammo, before + 5);
+    EXPECT_EQ(launcher->AvailableRocketCount(), before + 5);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"no money", "no money", "buy"}));
 }
 
 TEST_F(GunShopTest, TheViewTellsTheArticleItsPriceOrItsAmmunition) {

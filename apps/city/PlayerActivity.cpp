@@ -10,6 +10,7 @@
 #include "game/player/motor/CharacterModesHandler.h"
 #include "game/player/motor/PlayerController.h"
 #include "game/player/ragdoll/RagdollHelper.h"
+#include "game/vehicles/drivers/SeatedVehicleDriver.h"
 #include "game/vehicles/hub/VehicleComponents.h"
 
 namespace city {
@@ -82,6 +83,11 @@ std::string PlayerVehicle(engine::GameObject* player) {
     auto* monitor = player->GetComponent<game::PlayerMonitor>();
     game::VehicleComponents* vehicle =
         monitor && monitor->SittingInVehicle() ? monitor->GetVehicle() : nullptr;
+    // The monitor asks the cars and street vehicles; the tank, mech and aircraft drivers answer for theirs.
+    if (!vehicle)
+        for (game::SeatedVehicleDriver* driver : player->GetComponents<game::SeatedVehicleDriver>())
+            if (driver->Running())
+                vehicle = driver->Vehicle();
     if (!vehicle)
         return "none";
     return vehicle->displayName.empty() ? vehicle->gameObject()->name() : vehicle->displayName;

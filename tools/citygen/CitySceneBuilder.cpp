@@ -42,6 +42,7 @@
 #include "game/ui/shops/ShopSounds.h"
 #include "tools/citygen/CameraRigBuilder.h"
 #include "tools/citygen/CityLooks.h"
+#include "tools/citygen/CombatVehiclesBuilder.h"
 #include "tools/citygen/GaragesBuilder.h"
 #include "tools/citygen/GoalsBuilder.h"
 #include "tools/citygen/HudBuilder.h"
@@ -114,6 +115,11 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
         roots.push_back(o);
     roots.push_back(SkateparkBuilder(plan_, library_, looks_).Build());
     for (const auto& [copy, name] : streetVehicles.Instances())
+        instances_.emplace_back(copy, name);
+    CombatVehiclesBuilder combat(plan_, library_);
+    for (GameObject* vehicle : combat.Build())
+        roots.push_back(vehicle);
+    for (const auto& [copy, name] : combat.Instances())
         instances_.emplace_back(copy, name);
     // The pools of the people the spawners bring around the player.
     PeopleBuilder pools(plan_, library_);

@@ -389,6 +389,7 @@ void HudBuilder::MakeVehiclePanels(GameObject* gui) {
     bicycle->jumpButton =
         TouchButton("VehicleJumpButton", bicycle->gameObject(), {1, 0.5f}, {-70, -60}, "Jump");
     HiddenPanel<game::HelicopterPanel>("HelicopterPanel", gui);
+    MakeCombatVehiclePanels(gui);
     auto* respawn = HiddenPanel<game::RespawnPanel>("RespawnPanel", gui);
     GameObject* shade = MakeChild("Shade", respawn->gameObject());
     Stretch(shade);
@@ -403,6 +404,36 @@ void HudBuilder::MakeVehiclePanels(GameObject* gui) {
     auto* text = money->AddComponent<game::TextEffect>();
     text->_firstPosition = {0, 120};
     respawn->_textMoney = text;
+}
+
+// The tank's and the mech's HUD: the shared controls a driver needs (the vehicle button to get out, the
+// steering or the stick, the crosshair) and their own fire and technology buttons. Stand-in: plain panels
+// until the combat vehicles' own panels (weapon buttons by what the vehicle carries, the flying buttons
+// shown only in flight) replace them.
+void HudBuilder::MakeCombatVehiclePanels(GameObject* gui) {
+    auto* tank = HiddenPanel<game::BasicPanel>("TankPanel", gui);
+    tank->panelType = game::PanelType::Tank;
+    tank->visibleSharedGuiTypes = {SharedGuiType::VehicleButton,
+                                   SharedGuiType::MiniMap,
+                                   SharedGuiType::PauseButton,
+                                   SharedGuiType::Crosshair,
+                                   SharedGuiType::VehicleForwardButton,
+                                   SharedGuiType::VehicleBackButton,
+                                   SharedGuiType::SteerLeftButton,
+                                   SharedGuiType::SteerRightButton,
+                                   SharedGuiType::QuestInfo,
+                                   SharedGuiType::HealthInfo};
+    TouchButton("TankRockets", tank->gameObject(), {1, 0.5f}, {-70, -60}, "Fire");
+    auto* mech = HiddenPanel<game::BasicPanel>("MechPanel", gui);
+    mech->panelType = game::PanelType::Mech;
+    mech->visibleSharedGuiTypes = {SharedGuiType::VehicleButton, SharedGuiType::MiniMap,
+                                   SharedGuiType::PauseButton,   SharedGuiType::LeftJoystick,
+                                   SharedGuiType::Crosshair,     SharedGuiType::QuestInfo,
+                                   SharedGuiType::HealthInfo};
+    TouchButton("MechPrimaryAttack", mech->gameObject(), {1, 0.5f}, {-70, -60}, "Fire");
+    TouchButton("MechTechnologyButton", mech->gameObject(), {1, 0}, {-200, 90}, "Tech", 110);
+    TouchButton("MechFlyUpButton", mech->gameObject(), {1, 0}, {-90, 220}, "Up", 110);
+    TouchButton("MechFlyDownButton", mech->gameObject(), {1, 0}, {-90, 90}, "Down", 110);
 }
 
 // The player's cash under the pause button and the five wanted stars beside it, over every panel's HUD.

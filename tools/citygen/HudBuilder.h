@@ -56,6 +56,7 @@ private:
     void MakeFlyingPanel(engine::GameObject* gui);
     void MakeMapPanel(engine::GameObject* gui);
     void MakeVehiclePanels(engine::GameObject* gui);
+    void MakeCombatVehiclePanels(engine::GameObject* gui);
     void MakeDesktopControls(engine::GameObject* gui);
     void MakeMoneyAndStars(engine::GameObject* gui);
     void MakeSwipeGroups(engine::GameObject* gui);

@@ -32,27 +32,9 @@ void NpcBuilder::Build() {
     using T = game::AITemperament;
     const Kind kinds[] = {
         {Casual, "Pedestrian", static_cast<int>(T::Fearful), true, false, Duty::None, {}},
-        {Gangster,
-         "Gang",
-         static_cast<int>(T::Brave),
-         false,
-         true,
-         Duty::None,
-         {"Pistol", "Qk47"}},
-        {Police,
-         "Police",
-         static_cast<int>(T::Policeman),
-         false,
-         false,
-         Duty::Police,
-         {"Pistol"}},
-        {Paramedic,
-         "Paramedic",
-         static_cast<int>(T::Fearful),
-         false,
-         false,
-         Duty::Rescue,
-         {}},
+        {Gangster, "Gang", static_cast<int>(T::Brave), false, true, Duty::None, {"Pistol", "Qk47"}},
+        {Police, "Police", static_cast<int>(T::Policeman), false, false, Duty::Police, {"Pistol"}},
+        {Paramedic, "Paramedic", static_cast<int>(T::Fearful), false, false, Duty::Rescue, {}},
     };
     for (const Kind& kind : kinds)
         characters_.Keep(kind.name, BuildNpc(kind));

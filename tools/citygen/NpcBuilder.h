@@ -35,9 +35,9 @@ public:
 private:
     enum class Duty { None, Police, Rescue };
     struct Kind {
-        const char* name;      // the template's name
-        const char* outfit;    // how it is dressed (tools/lookgen Outfits)
-        int temperament;       // AITemperament
+        const char* name;    // the template's name
+        const char* outfit;  // how it is dressed (tools/lookgen Outfits)
+        int temperament;     // AITemperament
         bool civil;
         bool gangster;
         Duty duty;

@@ -1,6 +1,7 @@
 #include "game/player/weapons/VirtualTarget.h"
 
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -43,7 +44,21 @@ void VirtualTarget::FixedUpdate() {
     }
     screen.z = camera->nearClipPlane();
     const engine::Ray ray = camera->ScreenPointToRay(screen);
-    if (engine::Physics::Raycast(ray, hit, 10000.0f, TargetLayers)) {
+    // The vehicle the player sits in (his root while seated) is looked through: a camera behind a mech or a
+    // tank would otherwise aim the guns at the vehicle's own back.
+    if (!player)
+        if (engine::GameObject* o = ServiceLocator::GetGameObject(Tags::Player, false))
+            player = o->transform();
+    const engine::Transform* own = player ? player->root() : nullptr;
+    const int count = engine::Physics::RaycastNonAlloc(ray, hits, 10000.0f, TargetLayers);
+    const engine::RaycastHit* nearest = nullptr;
+    for (int i = 0; i < count && !nearest; ++i) {
+        const engine::Collider* collider = hits[static_cast<size_t>(i)].collider();
+        if (collider && (!own || collider->transform()->root() != own))
+            nearest = &hits[static_cast<size_t>(i)];
+    }
+    if (nearest) {
+        hit = *nearest;
         transform()->SetPosition(hit.point());
         hitting = true;
     } else {

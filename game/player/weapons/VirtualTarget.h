@@ -1,7 +1,9 @@
 // VirtualTarget: the world point under the screen crosshair that every player gun aims at. In each physics
 // step (not while paused) it casts the main camera's ray through the crosshair and moves its object to the
-// hit, or 1000 metres along the ray on a miss.
+// hit, or 1000 metres along the ray on a miss. The vehicle the player sits in does not stop the ray.
 #pragma once
+
+#include <array>
 
 #include "engine/core/Behaviour.h"
 #include "engine/physics/RaycastHit.h"
@@ -26,6 +28,8 @@ private:
     engine::RaycastHit hit;
     engine::Ref<engine::Transform> crossHair;
     engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::Transform> player;
+    std::array<engine::RaycastHit, 16> hits;
 };
 
 }  // namespace game

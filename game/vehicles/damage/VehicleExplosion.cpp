@@ -160,10 +160,12 @@ void VehicleExplosion::Explode() {
         if (auto* wreckBody = wreck->GetComponent<engine::Rigidbody>(); wreckBody && ownBody)
             wreckBody->SetVelocity(ownBody->velocity());
         if (vehicleComponents && vehicleComponents->type == VehicleType::Tank)
-            if (auto* helper = wreck->GetComponent<WreckHelper>())
+            if (auto* helper = wreck->GetComponent<WreckHelper>()) {
+                helper->FixTankTower(vehicleComponents->cameraTarget.get(), tankTower.get());
                 if (vehicleComponents->driver && vehicleComponents->driver->CompareTag(Tags::Player))
                     if (auto* cameras = ServiceLocator::Get<CameraManager>(false))
                         cameras->SetWreckCamera(helper);
+            }
     }
 
     engine::Ref<engine::Transform> driver = vehicleComponents ? vehicleComponents->driver : nullptr;

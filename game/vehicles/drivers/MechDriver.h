@@ -1,16 +1,18 @@
-// MechDriver: seats a character on the mech (it shares the tank's parameter and sitting state). Stand-in: its
-// kind's states and parameter are in place, but it does not start yet (Runnable is false): the per-frame walk
-// through its get-in and get-out states comes with the mech's Part.
+// MechDriver: seats the player in a mech (it shares the tank's parameter and sitting state) and hands it
+// to the mech's manager until he leaves. Thrown out (its explosion), he also gets back the size the mech
+// took from him.
 #pragma once
 
 #include "game/core/animation/AnimatorState.h"
 #include "game/core/services/NotImplementedError.h"
 #include "game/player/motor/PlayerAnimatorHandler.h"
-#include "game/vehicles/drivers/AbstractVehicleDriver.h"
+#include "game/vehicles/drivers/SeatedVehicleDriver.h"
 
 namespace game {
 
-class MechDriver : public AbstractVehicleDriver {
+class MechManager;
+
+class MechDriver : public SeatedVehicleDriver {
 public:
     VehicleType GetVehicleType() const override { return VehicleType::Mech; }
     AnimatorState* GetSittingState() override {
@@ -25,11 +27,21 @@ public:
         if (animatorHandler)
             animatorHandler->SetUseTank(useVehicle);
     }
-    bool Runnable(bool) override { return false; }
-    // Its own way out comes with its Part; the base form would ask for the throw-out state.
-    void Stop() override {}
+    bool Runnable(bool useTargetTrigger) override;
+    bool Running() override;
+    void Stop() override;
+    void OnHandleKickOutOffVehicle(bool relocateCharacter, bool relocateForward) override;
 
-    static void Describe(engine::TypeBuilder<MechDriver>& t) { t.Base<AbstractVehicleDriver>(); }
+    static void Describe(engine::TypeBuilder<MechDriver>& t) { t.Base<SeatedVehicleDriver>(); }
+
+protected:
+    void ActivateManager(VehicleComponents& vehicle) override;
+    bool ManagerActive(const VehicleComponents& vehicle) const override;
+    void DeactivateManager(VehicleComponents& vehicle) override;
+    PanelType SeatedPanel() const override { return PanelType::Mech; }
+
+private:
+    MechManager* Manager() const;
 };
 
 }  // namespace game

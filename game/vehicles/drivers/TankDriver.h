@@ -1,16 +1,17 @@
-// TankDriver: seats a character on a tank. Stand-in: its kind's states and parameter are
-// in place, but it does not start yet (Runnable is false): the per-frame walk through its get-in and get-out
-// states comes with a tank's Part.
+// TankDriver: seats the player in a tank and hands it to the tank's manager until he leaves; the tank panel
+// reads which weapons the tank carries.
 #pragma once
 
 #include "game/core/animation/AnimatorState.h"
 #include "game/core/services/NotImplementedError.h"
 #include "game/player/motor/PlayerAnimatorHandler.h"
-#include "game/vehicles/drivers/AbstractVehicleDriver.h"
+#include "game/vehicles/drivers/SeatedVehicleDriver.h"
 
 namespace game {
 
-class TankDriver : public AbstractVehicleDriver {
+class TankManager;
+
+class TankDriver : public SeatedVehicleDriver {
 public:
     VehicleType GetVehicleType() const override { return VehicleType::Tank; }
     AnimatorState* GetSittingState() override {
@@ -23,11 +24,21 @@ public:
         if (animatorHandler)
             animatorHandler->SetUseTank(useVehicle);
     }
-    bool Runnable(bool) override { return false; }
-    // Its own way out comes with its Part; the base form would ask for the throw-out state.
-    void Stop() override {}
+    // Switches the tank's manager off; the character leaves on the next frame.
+    void Stop() override;
+    bool HasMinigun() const;
+    bool HasRockets() const;
 
-    static void Describe(engine::TypeBuilder<TankDriver>& t) { t.Base<AbstractVehicleDriver>(); }
+    static void Describe(engine::TypeBuilder<TankDriver>& t) { t.Base<SeatedVehicleDriver>(); }
+
+protected:
+    void ActivateManager(VehicleComponents& vehicle) override;
+    bool ManagerActive(const VehicleComponents& vehicle) const override;
+    void DeactivateManager(VehicleComponents& vehicle) override;
+    PanelType SeatedPanel() const override { return PanelType::Tank; }
+
+private:
+    TankManager* Manager() const;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/vehicles/drivers/GyroboardDriver.h"
 #include "game/vehicles/drivers/HelicopterDriver.h"
 #include "game/vehicles/drivers/MechDriver.h"
+#include "game/vehicles/drivers/SeatedVehicleDriver.h"
 #include "game/vehicles/drivers/SkateboardDriver.h"
 #include "game/vehicles/drivers/StreetVehicleDriver.h"
 #include "game/vehicles/drivers/TankDriver.h"
@@ -16,6 +17,7 @@ namespace game {
 
 void RegisterVehiclesDriversTypes() {
     engine::TypeOf<AbstractVehicleDriver>();
+    engine::TypeOf<SeatedVehicleDriver>();
     engine::TypeOf<CarDriver>();
     engine::TypeOf<StreetVehicleDriver>();
     engine::TypeOf<BikeDriver>();

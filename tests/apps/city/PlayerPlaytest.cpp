@@ -46,7 +46,8 @@ TEST_F(PlayerPlaytest, TheCameraStaysBehindThePlayerAsHeWalksAndTurns) {
         {"at": 12, "axes": {"HorizontalLook": 1}}, {"at": 13, "axes": {"HorizontalLook": 0}}]})";
     const Vector3 start = PlayerStart();
     for (double inScene : {6.0, 20.0}) {
-        const AppRun run = Play(script, 10.0 + inScene);
+        // A seed whose parked cars and traffic leave the curb behind him clear (the camera would close in).
+        const AppRun run = Play(script, 10.0 + inScene, {"--seed", "3"});
         ASSERT_TRUE(run.summary.playerPosition && run.summary.cameraPosition);
         const Vector3 player = *run.summary.playerPosition;
         const Vector3 camera = *run.summary.cameraPosition;

@@ -86,6 +86,8 @@ public:
         this->running = false;
     }
     void SetRunning(bool value) { this->running = value; }
+    // Running as set, whatever kind of vehicle the driver checks for.
+    bool Running() override { return this->running; }
 };
 
 class FakeMagic : public game::MagicController {

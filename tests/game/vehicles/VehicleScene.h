@@ -34,8 +34,9 @@ protected:
         gui->SetActive(false);
         panels = gui->AddComponent<game::PanelsManager>();
         panels->roots.emplace_back(gui);
-        for (game::PanelType type :
-             {game::PanelType::Game, game::PanelType::Vehicle, game::PanelType::Bicycle}) {
+        for (game::PanelType type : {game::PanelType::Game, game::PanelType::Vehicle,
+                                     game::PanelType::Bicycle, game::PanelType::Tank, game::PanelType::Mech,
+                                     game::PanelType::Helicopter, game::PanelType::Airplane}) {
             engine::GameObject* o = Make("Panel " + std::to_string(static_cast<int>(type)), gui);
             o->AddComponent<game::BasicPanel>()->panelType = type;
         }

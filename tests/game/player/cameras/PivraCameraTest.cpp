@@ -313,9 +313,10 @@ TEST_F(PivraCameraTest, AWreckIsWatchedWithTheCurrentOffset) {
     EXPECT_TRUE(pivra->TargetingWreck());
     EXPECT_EQ(pivra->Anchor()->Target(), wreck->transform());
     ExpectNear(pivra->Anchor()->Offset(), {0, 1.5f, 0});
-    Step(0.02f, 100);
+    Step(0.02f, 50);
     ExpectNear(AnchorPosition(), {21, 1.5f, 1});
-    manager->SetPlayerCamera();
+    // The wreck hands the camera back to the player 1.2 s into the wreck camera.
+    Step(0.02f, 15);
     EXPECT_FALSE(pivra->TargetingWreck());
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ai/enemies/TankAIController.h"
 #include "game/ai/pools/SmartPooler.h"
 #include "game/ai/spawners/AIVehicleSpawner.h"
 #include "game/core/panels/BasicPanel.h"
@@ -58,6 +59,7 @@
 #include "tools/citygen/StandingPeopleBuilder.h"
 #include "tools/citygen/StreetVehiclesBuilder.h"
 #include "tools/citygen/WorldEdgeBuilder.h"
+#include "tools/citygen/WorldTanksBuilder.h"
 
 namespace citygen {
 
@@ -121,6 +123,8 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
         roots.push_back(vehicle);
     for (const auto& [copy, name] : combat.Instances())
         instances_.emplace_back(copy, name);
+    for (GameObject* o : WorldTanksBuilder(plan_, library_).Build())
+        roots.push_back(o);
     // The pools of the people the spawners bring around the player.
     PeopleBuilder pools(plan_, library_);
     roots.push_back(pools.Build());
@@ -165,7 +169,9 @@ GameObject* CitySceneBuilder::MakeServices() {
     quality->schemes = dynamic_cast<game::QualitySchemes*>(library_.LoadAsset("Settings/QualitySchemes"));
     // The wanted level, with the boss spawners it sends at five stars.
     o->AddComponent<game::AIMechSpawner>();
-    o->AddComponent<game::AITankSpawner>();
+    auto* tanks = o->AddComponent<game::AITankSpawner>();
+    if (GameObject* tank = library_.LoadTemplate("Vehicles/EnemyTank"))
+        tanks->templates.emplace_back(tank->GetComponent<game::TankAIController>());
     o->AddComponent<game::CrimeManager>()->criminalityTresholds = {50, 150, 300, 500, 800};
     // The shops' sound box: the wardrobe and the shop articles find it as a service.
     GameObject* shopSounds = MakeChild("ShopSounds", o);

@@ -6,6 +6,7 @@
 #include "game/ai/enemies/HelicopterAI.h"
 #include "game/ai/enemies/HelicopterAIConfig.h"
 #include "game/ai/enemies/HelicopterAim.h"
+#include "game/ai/enemies/TankAIController.h"
 #include "game/ai/enemies/VirtualPlayer.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void RegisterAiEnemiesTypes() {
     engine::TypeOf<EnemyGunRaycast>();
     engine::TypeOf<VirtualPlayer>();
     engine::TypeOf<EnemyExplosion>();
+    engine::TypeOf<TankAIController>();
 }
 
 }  // namespace game

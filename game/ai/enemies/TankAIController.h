@@ -1,0 +1,97 @@
+// TankAIController: an enemy tank hunting the player. It waits, drives along the navigation mesh to a
+// point near him until he is within weapon range, turns its turret to him and fires while the turret
+// points at him (within 10 degrees). It is its own AI body and target manager; the tank's drive, turret
+// and weapons are its vehicle parts.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/ai/framework/AIController.h"
+#include "game/ai/framework/AIStateMachine.h"
+#include "game/ai/framework/IAIEntity.h"
+#include "game/ai/framework/ITargetManager.h"
+
+namespace game {
+
+class Health;
+class PlayerModel;
+class TankController;
+class TankManager;
+class TankTowerControl;
+class WeaponController;
+
+class TankAIStateMachine : public AIStateMachine {
+public:
+    using AIStateMachine::AIStateMachine;
+    AIState* DefaultState() override { return defaultState; }
+
+protected:
+    void GenerateStates(std::vector<std::unique_ptr<AIState>>& states) override;
+
+private:
+    AIState* defaultState = nullptr;
+};
+
+class TankAIController : public AIController, public IAIEntity, public ITargetManager {
+public:
+    static constexpr float DEFAULT_WEAPON_RANGE = 20.0f;
+    static constexpr float PLAYER_VERTICAL_OFFSET = 1.0f;
+    // The turret must point within this many degrees of the target for the guns to fire.
+    static constexpr float FireAngle = 10.0f;
+    // How far a gun may turn away from its mount to aim.
+    static constexpr float MaxGunTurn = 30.0f;
+
+    TankAIController();
+    TankAIController(const TankAIController& other);
+    ~TankAIController() override;
+
+    engine::Ref<engine::Transform> raycastPosition;
+
+    AIStateMachine* StateMachine() const { return aiStateMachine.get(); }
+
+    // IAIEntity
+    engine::GameObject* Owner() override { return gameObject(); }
+    ITargetManager* TargetManager() override { return this; }
+    engine::NavMeshAgent* NavMeshAgent() override { return navmeshAgent.get(); }
+    float Health() override;
+    void Move(const engine::Vector3& direction) override;
+    void RotateTo(const engine::Vector3& position) override;
+    void Attack(engine::GameObject* target) override;
+    float GetWeaponRange() override { return weaponRange; }
+
+    // ITargetManager
+    engine::GameObject* GetTarget() override;
+    engine::GameObject* GetVisibleTargetInRange() override { return GetVisibleTargetInRange(weaponRange); }
+    engine::GameObject* GetVisibleTargetInRange(float range);
+
+    static void Describe(engine::TypeBuilder<TankAIController>& t);
+
+protected:
+    void OnInitialize() override;
+    void OnSpawn(const engine::Vector3& position) override;
+    void OnUpdate() override;
+
+private:
+    float ComputeWeaponRange() const;
+    void AttackWith(WeaponController* weapons, engine::GameObject* target);
+
+    // Collaborators found at initialisation
+    engine::Ref<TankTowerControl> tankTower;
+    engine::Ref<TankController> tankController;
+    engine::Ref<TankManager> tankManager;
+    std::vector<engine::Ref<WeaponController>> weaponControllers;
+    engine::Ref<engine::NavMeshAgent> navmeshAgent;
+    std::unique_ptr<TankAIStateMachine> aiStateMachine;
+    PlayerModel* player = nullptr;
+    engine::Ref<game::Health> health;
+
+    // Runtime state
+    float weaponRange = DEFAULT_WEAPON_RANGE;
+    float velocity = 0.0f;
+    float rotation = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,94 @@
+// The wanted level's boss on the generated city: at five stars an enemy tank comes near the player and
+// attacks him; when it is destroyed another may come later.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "game/ai/enemies/TankAIController.h"
+#include "game/ai/spawners/TankSpawner.h"
+#include "game/core/health/Health.h"
+#include "game/core/services/Tags.h"
+#include "game/player/status/CrimeManager.h"
+#include "tests/game/content/CityGameScene.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+class CityBossTest : public contenttest::CityGameScene {
+protected:
+    TankAIController* Boss() {
+        for (TankAIController* tank : FindObjectsOfType<TankAIController>())
+            if (!tank->transform()->parent() && tank->gameObject()->activeInHierarchy())
+                return tank;
+        return nullptr;
+    }
+    // Frames of 0.1 s until a boss is there or the time is up.
+    TankAIController* WaitForBoss(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.1f) {
+            if (TankAIController* tank = Boss())
+                return tank;
+            Step(0.1f);
+        }
+        return Boss();
+    }
+};
+
+TEST_F(CityBossTest, AtFiveStarsATankComesAttacksAndAnotherMayFollowWhenItIsDestroyed) {
+    GameObject* player = GameObject::FindWithTag(Tags::Player);
+    ASSERT_NE(player, nullptr);
+    auto* crime = ServiceLocator::Get<CrimeManager>();
+    ASSERT_NE(crime, nullptr);
+    auto* health = player->GetComponent<Health>();
+    health->maxHealth = 100000.0f;  // he is to watch, not to die
+    health->ResetHealth(1.0f);
+    crime->SetCrime(100000.0f);
+    Step(0.1f, 3);
+    ASSERT_EQ(crime->StarCount(), 5);
+
+    TankAIController* tank = WaitForBoss(90.0f);
+    ASSERT_NE(tank, nullptr) << "a tank came";
+    const float arrivedAt = Vector3::Distance(tank->transform()->position(), player->transform()->position());
+    EXPECT_GT(arrivedAt, 20.0f) << "it comes from a distance";
+    EXPECT_LT(arrivedAt, 50.0f);
+    const float before = health->GetCurrentHealthNumeric();
+    for (int i = 0; i < 300 && health->GetCurrentHealthNumeric() >= before; ++i)
+        Step(0.1f);
+    EXPECT_LT(health->GetCurrentHealthNumeric(), before) << "it attacks him";
+    EXPECT_LT(Vector3::Distance(tank->transform()->position(), player->transform()->position()),
+              tank->GetWeaponRange() + 5.0f);
+
+    // Destroyed, it is gone; a new one may come after the wanted level's pause.
+    Ref<GameObject> first = tank->gameObject();
+    tank->GetComponent<Health>()->ApplyDamage(1e9f, 2, player);
+    Step(0.1f, 30);
+    EXPECT_FALSE(first && first->GetComponent<TankAIController>() && first->activeInHierarchy());
+    TankAIController* second = WaitForBoss(120.0f);
+    ASSERT_NE(second, nullptr) << "another tank came";
+    EXPECT_NE(second->gameObject(), first.get());
+}
+
+// The world's tank points: two of them, far from the player, hold a tank that stands there once he is
+// within 250 m.
+TEST_F(CityBossTest, TwoWorldPointsHoldATankThatStandsThereWhenThePlayerComesNear) {
+    GameObject* player = GameObject::FindWithTag(Tags::Player);
+    ASSERT_NE(player, nullptr);
+    GameObject* root = GameObject::Find("WorldTanks");
+    ASSERT_NE(root, nullptr);
+    auto* spawner = root->GetComponent<TankSpawner>();
+    Step(0.1f, 60);
+    EXPECT_EQ(spawner->ActivePointCount(), 2);
+    TankSpawnPoint* active = nullptr;
+    for (const auto& point : spawner->points)
+        if (point->Activated())
+            active = point.get();
+    ASSERT_NE(active, nullptr);
+    EXPECT_GT(active->GetPlayerDistance(), 200.0f) << "a point is taken far from the player";
+    player->transform()->SetPosition(active->transform()->position() + Vector3(12, 0.2f, 12));
+    Step(0.1f, 25);
+    ASSERT_NE(active->Tank(), nullptr);
+    EXPECT_LT(Vector3::Distance(active->Tank()->transform()->position(), active->transform()->position()),
+              3.0f);
+}
+
+}  // namespace

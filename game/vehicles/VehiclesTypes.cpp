@@ -6,6 +6,7 @@
 #include "game/vehicles/effects/VehiclesEffectsTypes.h"
 #include "game/vehicles/hub/VehiclesHubTypes.h"
 #include "game/vehicles/mech/VehiclesMechTypes.h"
+#include "game/vehicles/motorbike/VehiclesMotorbikeTypes.h"
 #include "game/vehicles/parking/VehiclesParkingTypes.h"
 #include "game/vehicles/props/VehiclesPropsTypes.h"
 #include "game/vehicles/skateboard/VehiclesSkateboardTypes.h"
@@ -21,6 +22,7 @@ void RegisterVehiclesTypes() {
     RegisterVehiclesEffectsTypes();
     RegisterVehiclesHubTypes();
     RegisterVehiclesMechTypes();
+    RegisterVehiclesMotorbikeTypes();
     RegisterVehiclesParkingTypes();
     RegisterVehiclesPropsTypes();
     RegisterVehiclesSkateboardTypes();

@@ -35,7 +35,7 @@
 #include "game/vehicles/hub/VehicleComponents.h"
 #include "game/vehicles/hub/VehiclePrefabId.h"
 #include "game/vehicles/hub/VehiclePrefabsScriptableObject.h"
-#include "game/vehicles/street/MotorbikeControl.h"
+#include "game/vehicles/motorbike/MotorbikeControl.h"
 
 namespace game {
 

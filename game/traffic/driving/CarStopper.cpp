@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "game/vehicles/motorbike/MotorbikeControl.h"
 
 namespace game {
 
@@ -10,9 +11,13 @@ void CarStopper::Awake() {
     components = GetComponent<VehicleComponents>();
     body = GetComponent<engine::Rigidbody>();
     carController = GetComponent<CarController>();
+    motorbike = GetComponent<MotorbikeControl>();
 }
 
 bool CarStopper::OnGround() const {
+    if (motorbike)
+        return (motorbike->backWheel && motorbike->backWheel->isGrounded()) ||
+               (motorbike->frontWheel && motorbike->frontWheel->isGrounded());
     if (!carController)
         return true;
     for (const auto& wheel : carController->WheelColliders())
@@ -41,11 +46,15 @@ void CarStopper::Update() {
             return;
         if (carController)
             carController->Move(0, 0, 0, 0);
+        if (motorbike)
+            motorbike->Control(0, 0, 0, 0);
         stoped = true;
         body->SetVelocity(engine::Vector3::zero);
         body->Sleep();
     } else if (carController) {
         carController->Move(0, 0, 0, 1);
+    } else if (motorbike) {
+        motorbike->Control(0, 0, 1, 1);
     }
 }
 

@@ -1,4 +1,4 @@
-// CarStopper: brings a car nobody drives to rest: it brakes with the handbrake until the car crawls below
+// CarStopper: brings a car (or a motorbike) nobody drives to rest: it brakes until it crawls below
 // 0.1 m/s, then once (when a wheel touches the ground) sends a zero driving call, zeroes the body's velocity
 // and puts it to sleep. Paralyze (the player's rope pulling the car) holds it off for 4 s.
 #pragma once
@@ -10,6 +10,8 @@
 #include "game/vehicles/hub/VehicleComponents.h"
 
 namespace game {
+
+class MotorbikeControl;
 
 class CarStopper : public engine::MonoBehaviour {
 public:
@@ -31,6 +33,7 @@ private:
     engine::Ref<VehicleComponents> components;
     engine::Ref<engine::Rigidbody> body;
     engine::Ref<CarController> carController;
+    engine::Ref<MotorbikeControl> motorbike;
     DurationTimer paralyzedTimer;
     bool stopping = false;
     bool stoped = false;

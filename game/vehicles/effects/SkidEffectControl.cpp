@@ -3,7 +3,7 @@
 #include "engine/data/Field.h"
 #include "game/core/services/CustomUnityExtensions.h"
 #include "game/traffic/car/CarController.h"
-#include "game/vehicles/street/MotorbikeControl.h"
+#include "game/vehicles/motorbike/MotorbikeControl.h"
 
 namespace game {
 

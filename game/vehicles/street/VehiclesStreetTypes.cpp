@@ -4,7 +4,6 @@
 #include "game/vehicles/street/AIBicycleController.h"
 #include "game/vehicles/street/AIGyroboardController.h"
 #include "game/vehicles/street/BicycleAnimator.h"
-#include "game/vehicles/street/MotorbikeControl.h"
 #include "game/vehicles/street/PlayerBicycleController.h"
 #include "game/vehicles/street/PlayerGyroboardController.h"
 #include "game/vehicles/street/StreetVehicleCrasher.h"
@@ -13,7 +12,6 @@
 namespace game {
 
 void RegisterVehiclesStreetTypes() {
-    engine::TypeOf<MotorbikeControl>();
     engine::TypeOf<StreetVehicleModesHelper>();
     engine::TypeOf<AIBicycleController>();
     engine::TypeOf<AIGyroboardController>();

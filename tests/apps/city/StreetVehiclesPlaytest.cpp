@@ -1,4 +1,5 @@
 // Playtests of the bikes and boards on the real generated city, headless, read back from the end summary.
+// (One seed for all three: its traffic keeps out of these rides.)
 // A short walk west from the start takes the player to the bicycle parked on the park's lawn; he mounts it,
 // rides it west across the lawn and the street beyond, more than 50 m, with the camera behind, and gets off.
 #include "tests/apps/city/CityAppFixture.h"
@@ -31,6 +32,17 @@ const char* kSkate = R"({"steps": [
     {"at": 10.6, "axes": {"VerticalJoystick": 1, "HorizontalJoystick": 0}},
     {"at": 11.65, "press": ["VehicleJump"]},
     {"at": 12.5, "axes": {"VerticalJoystick": 0}}]})";
+
+// The motorbike stands at the curb just north of the start, facing north; a step north-east reaches its
+// handle. He rides north up the street, leans into a right turn across it and runs into the wall of the
+// building beyond.
+const char* kMotorbike = R"({"steps": [
+    {"at": 4, "axes": {"HorizontalJoystick": 1, "VerticalJoystick": 1}},
+    {"at": 4.6, "axes": {"HorizontalJoystick": 0, "VerticalJoystick": 0}},
+    {"at": 6, "press": ["Vehicle"]},
+    {"at": 9, "axes": {"VerticalJoystick": 1}},
+    {"at": 11, "axes": {"VerticalJoystick": 1, "HorizontalJoystick": 1}},
+    {"at": 16, "axes": {"VerticalJoystick": 0, "HorizontalJoystick": 0}}]})";
 
 class StreetVehiclesPlaytest : public CityAppFixture {
 protected:
@@ -108,6 +120,37 @@ TEST_F(StreetVehiclesPlaytest, ASkateboardPushesCarvesAndJumpsOffTheSkateparksKi
     EXPECT_LT(landed.playerPosition->x, flying.playerPosition->x);
     EXPECT_LT(std::abs(landed.playerPosition->y - rolling), 0.2f);
     EXPECT_EQ(*landed.playerHealth, *seated.playerHealth);
+}
+
+TEST_F(StreetVehiclesPlaytest, AMotorbikeLeansIntoATurnAndACrashIntoAWallThrowsTheRiderOff) {
+    const Vector3 start = PlayerStart();
+
+    const city::CitySummary seated = At(kMotorbike, 8.5);
+    ASSERT_TRUE(seated.playerPosition);
+    EXPECT_EQ(seated.playerActivity, "on motorbike");
+    EXPECT_EQ(seated.playerVehicle, "Motorbike");
+    EXPECT_EQ(seated.hudPanel, "Vehicle");
+
+    // Up the street, fast, the camera behind him.
+    const city::CitySummary north = At(kMotorbike, 11);
+    ASSERT_TRUE(north.playerPosition && north.cameraPosition);
+    EXPECT_GT(north.playerPosition->z - seated.playerPosition->z, 6.0f);
+    EXPECT_LT(std::abs(north.playerPosition->x - seated.playerPosition->x), 1.0f);
+    EXPECT_GT(north.playerPosition->z - north.cameraPosition->z, 3.0f);
+
+    // Turned right across the street, still riding.
+    const city::CitySummary turning = At(kMotorbike, 13);
+    ASSERT_TRUE(turning.playerPosition);
+    EXPECT_EQ(turning.playerActivity, "on motorbike");
+    EXPECT_GT(turning.playerPosition->x - north.playerPosition->x, 4.0f);
+
+    // Into the wall of the block east of the street: thrown off, a ragdoll by the wall.
+    const city::CitySummary crashed = At(kMotorbike, 14.5);
+    ASSERT_TRUE(crashed.playerPosition);
+    EXPECT_EQ(crashed.playerActivity, "knocked down");
+    EXPECT_EQ(crashed.playerVehicle, "none");
+    EXPECT_EQ(crashed.hudPanel, "Game");
+    EXPECT_GT(crashed.playerPosition->x - start.x, 10.0f);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/vehicles/effects/SkidEffectControl.h"
-#include "game/vehicles/street/MotorbikeControl.h"
+#include "game/vehicles/motorbike/MotorbikeControl.h"
 #include "tests/game/traffic/CarScene.h"
 
 namespace {
@@ -181,6 +181,7 @@ TEST_F(SkidMarks, AMotorbikeSkidsOnlyWithItsBackWheelOnTheGround) {
         bike->SetActive(true);
         bikeBody->SetVelocity({0, 0, 5});
         bikeSkid->SetEffectEnabled(true);
+        control->SetOptimizedForAI(true);  // the AI's bike: no air pitch while a wheel hangs free
         control->Control(0, 0, 0, 1);
         Step(kStep, 3);
         EXPECT_EQ(control->backWheel->isGrounded(), backOnGround);

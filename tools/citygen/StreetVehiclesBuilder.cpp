@@ -32,10 +32,10 @@ std::vector<GameObject*> StreetVehiclesBuilder::Build() {
     // Facing west toward the skatepark, nearer the sidewalk.
     Place(Skateboard, "Skateboard 0", FirstSkateboard, 270);
     Place(Skateboard, "Skateboard 1", FirstSkateboard + Vector3(0, 0, 1.0f), 270);
-    // At the curb beside the start, ahead of the parked car, facing north: the rider gets on from the
+    // At the curb either side of the start, ahead of the parked car, facing north: the rider gets on from the
     // sidewalk, on the bike's left.
     Place(Motorbike, "Motorbike 0", FirstMotorbike, 0);
-    Place(Motorbike, "Motorbike 1", FirstMotorbike + Vector3(0, 0, 2.4f), 0);
+    Place(Motorbike, "Motorbike 1", FirstMotorbike + Vector3(0, 0, -6.5f), 0);
     return roots_;
 }
 

@@ -94,13 +94,17 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     roots.push_back(RoadNetworkBuilder(plan_).Build());
     roots.push_back(parking_.Build());
     roots.push_back(hud_.MakeWorldParts());
-    for (GameObject* o : ShopsBuilder(plan_, library_, looks_).Build(hud_.gunShopHud(), hud_.skateShopHud()))
+    const std::vector<GameObject*> shops =
+        ShopsBuilder(plan_, library_, looks_).Build(hud_.gunShopHud(), hud_.skateShopHud());
+    for (GameObject* o : shops)
         roots.push_back(o);
-    // The quests with their givers and markers, and the ATMs.
-    for (GameObject* o :
-         QuestsBuilder(plan_, library_, looks_).Build(gui->GetComponentInChildren<game::MiniMap>(true)))
+    // The quests with their givers and markers, and the ATMs; some quests send the player to a shop or a
+    // garage.
+    GameObject* garages = GaragesBuilder(plan_, library_, looks_).Build();
+    for (GameObject* o : QuestsBuilder(plan_, library_, looks_)
+                             .Build(gui->GetComponentInChildren<game::MiniMap>(true), shops, garages))
         roots.push_back(o);
-    roots.push_back(GaragesBuilder(plan_, library_, looks_).Build());
+    roots.push_back(garages);
     roots.push_back(MakeNavigation());
     roots.push_back(WorldEdgeBuilder(looks_).Build());
     GoalsBuilder goals;

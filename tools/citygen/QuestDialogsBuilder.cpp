@@ -52,13 +52,13 @@ void QuestDialogsBuilder::MakeOffer(GameObject* gui) {
     auto* offer = HiddenPanel<game::QuestOfferPanel>("QuestOfferPanel", gui);
     GameObject* window = Window(offer->gameObject(), {900, 560});
     TextAt("Title", window, {0, 240}, {800, 50}, 32)->SetText("Quests");
-    // The rows stack down the left side; the first is the template of the others.
-    GameObject* list = Element("List", window, {0.5f, 0.5f}, {380, 330}, {-220, 40});
+    // The rows stack down the left side, room for seven; the first is the template of the others.
+    GameObject* list = Element("List", window, {0.5f, 0.5f}, {380, 344}, {-220, 40});
     auto* layout = list->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = 12;
+    layout->spacing = 6;
     offer->list = list->transform();
-    GameObject* row = Element("QuestItem", list, {0.5f, 1}, {380, 70}, Vector2::zero);
-    ui::Button("Button", row, Vector2::zero, "", {380, 70});
+    GameObject* row = Element("QuestItem", list, {0.5f, 1}, {380, 44}, Vector2::zero);
+    ui::Button("Button", row, Vector2::zero, "", {380, 44});
     row->AddComponent<game::QuestItemControl>();
     offer->textDescription = TextAt("Description", window, {220, 40}, {400, 330}, 22);
     offer->buttonAccept = ui::Button("ButtonAccept", window, {-280, -220}, "Accept");

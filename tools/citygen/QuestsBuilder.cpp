@@ -11,12 +11,16 @@
 #include "game/ai/spawners/DestroyGameObject.h"
 #include "game/core/collectables/CollectableItem.h"
 #include "game/core/health/Health.h"
+#include "game/core/services/Layers.h"
 #include "game/core/services/Tags.h"
 #include "game/gameplay/atm/ATMInteractiveObject.h"
 #include "game/gameplay/atm/ATMManager.h"
+#include "game/gameplay/garages/GarageManager.h"
 #include "game/gameplay/interaction/EffectsManager.h"
 #include "game/gameplay/interaction/GameplayEffect.h"
+#include "game/gameplay/objectives/ObjectiveBuy.h"
 #include "game/gameplay/objectives/ObjectiveCollect.h"
+#include "game/gameplay/objectives/ObjectiveCrime.h"
 #include "game/gameplay/objectives/ObjectiveDeliverTo.h"
 #include "game/gameplay/objectives/ObjectiveEarnMoney.h"
 #include "game/gameplay/objectives/ObjectiveGoTo.h"
@@ -28,11 +32,14 @@
 #include "game/gameplay/quests/Quest.h"
 #include "game/gameplay/quests/QuestManager.h"
 #include "game/gameplay/quests/QuestProvider.h"
+#include "game/gameplay/vehicleobjectives/ObjectiveDeliverVehicle.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveDestroyVehicle.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveDriveTo.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveFollowVehicle.h"
+#include "game/gameplay/vehicleobjectives/ObjectiveGarage.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveUseVehicle.h"
 #include "game/ui/map/MiniMap.h"
+#include "game/ui/shops/GunShopItem.h"
 #include "game/vehicles/hub/VehicleComponents.h"
 #include "game/vehicles/hub/VehiclePrefabId.h"
 #include "tools/citygen/CharacterBuilder.h"
@@ -57,11 +64,24 @@ constexpr int JogShort = 7163, JogLong = 7164;
 constexpr int CarShort = 7165, CarLong = 7166, DriveShort = 7167, DriveLong = 7168;
 constexpr int FollowShort = 7169, FollowLong = 7170;
 constexpr int ThiefShort = 7171, GetawayShort = 7172;
+constexpr int WantedShort = 7173, GetAwayShort = 7174, GetAwayLong = 7175;
+constexpr int GarageShort = 7176, GarageLong = 7177;
+constexpr int PistolShort = 7178, PistolLong = 7179;
+constexpr int DeliveryShort = 7180, DeliveryLong = 7181;
 }  // namespace text
 
 }  // namespace
 
-std::vector<GameObject*> QuestsBuilder::Build(game::MiniMap* miniMap) {
+std::vector<GameObject*> QuestsBuilder::Build(game::MiniMap* miniMap, const std::vector<GameObject*>& shops,
+                                              GameObject* garages) {
+    for (GameObject* shop : shops)
+        for (game::GunShopItem* item : shop->GetComponentsInChildren<game::GunShopItem>(true))
+            if (item->gunType == game::GunType::Pistol)
+                pistol_ = item;
+    if (garages)
+        for (game::GarageManager* garage : garages->GetComponentsInChildren<game::GarageManager>(true))
+            if (garage->garageNum == 0)
+                garage_ = garage;
     std::vector<GameObject*> roots;
     roots.push_back(MakeEffects());
     people_ = MakeChild("QuestPeople", nullptr);
@@ -153,7 +173,7 @@ GameObject* QuestsBuilder::MakeQuests() {
     };
     giver("Mara", text::Mara, game::QuestType::Unrepeatable, FromStart(-3, 4));
     giver("Rex", text::Rex, game::QuestType::Repeatable, FromStart(-3, 14));
-    providers_.back()->maxOffersCount = 4;
+    providers_.back()->maxOffersCount = 7;
 
     // A walk along the park to its north corner.
     game::Quest* walk = AddQuest("city_walk");
@@ -210,8 +230,10 @@ GameObject* QuestsBuilder::MakeQuests() {
     auto* run = AddObjective<game::ObjectiveGoTo>(jog, "JogToCorner", FromStart(0, -50), text::JogShort,
                                                   text::JogLong);
     run->timeLimit = 30.0f;
+    MakeGunLicense();
     MakeTestDrive();
     MakeTailTheCar();
+    MakeRexsErrands();
 
     auto* manager = root->AddComponent<game::QuestManager>();
     manager->questsContainer = questsContainer_;
@@ -259,6 +281,58 @@ void QuestsBuilder::MakeTailTheCar() {
     spawn->transform()->SetPosition(FromStart(lane, 30) + Vector3(0, 0.1f, 0));
     follow->spawnPoint = spawn->transform();
     follow->timeLimit = 40.0f;
+}
+
+void QuestsBuilder::MakeGunLicense() {
+    // One-time: buy a pistol at the gun shop.
+    game::Quest* license = AddQuest("gun_license");
+    GameObject* shop = pistol_ ? pistol_->gameObject() : nullptr;
+    auto* buy = AddObjective<game::ObjectiveBuy>(license, "BuyAPistol",
+                                                 shop ? shop->transform()->position() : FromStart(0, 0),
+                                                 text::PistolShort, text::PistolLong);
+    buy->itemToBuy = pistol_;
+}
+
+void QuestsBuilder::MakeRexsErrands() {
+    const float lane = CityPlan::SidewalkWidth / 2 + 1.2f;
+    GameObject* sedan = library_.LoadTemplate("Vehicles/Sedan");
+    auto* sedanHub = sedan ? sedan->GetComponent<game::VehicleComponents>() : nullptr;
+
+    // Make some noise: two stars at once, then run to the park's south corner before the time is up.
+    game::Quest* noise = AddQuest("make_noise");
+    AddObjective<game::ObjectiveCrime>(noise, "GetWanted", FromStart(0, 0), text::WantedShort)
+        ->numberOfStars = 2;
+    auto* away = AddObjective<game::ObjectiveGoTo>(noise, "GetAway", FromStart(0, -50), text::GetAwayShort,
+                                                   text::GetAwayLong);
+    away->timeLimit = 60.0f;
+    away->minDistance = 3.0f;
+
+    // Park it: Rex's sedan at the curb, driven into the south garage.
+    game::Quest* park = AddQuest("park_it");
+    auto* use = AddObjective<game::ObjectiveUseVehicle>(park, "GetIntoTheCar", FromStart(lane, 20),
+                                                        text::CarShort, text::CarLong);
+    use->vehicleToSpawn = sedanHub;
+    GameObject* spawn = MakeChild("SpawnPosition", use->gameObject());
+    spawn->transform()->SetPosition(FromStart(lane, 20) + Vector3(0, 0.1f, 0));
+    use->spawnPosition = spawn->transform();
+    auto* store = AddObjective<game::ObjectiveGarage>(
+        park, "DriveIntoTheGarage", garage_ ? garage_->transform()->position() : FromStart(0, 0),
+        text::GarageShort, text::GarageLong);
+    store->garage = garage_;
+
+    // A car delivery: any car driven into the yard in front of the south garage and left there.
+    if (!garage_)
+        return;
+    game::Quest* delivery = AddQuest("car_delivery");
+    const Vector3 yard = garage_->transform()->TransformPoint({0, 0, 16});
+    auto* deliver = AddObjective<game::ObjectiveDeliverVehicle>(delivery, "DeliverACar", yard,
+                                                                text::DeliveryShort, text::DeliveryLong);
+    deliver->gameObject()->SetLayer(game::Layers::IgnoreRaycast);
+    auto* zone = deliver->gameObject()->AddComponent<engine::BoxCollider>();
+    zone->SetIsTrigger(true);
+    zone->SetCenter({0, 1.5f, 0});
+    zone->SetSize({8, 3, 6});
+    deliver->deliveryData = {{0, game::VehicleType::Car, 1}};
 }
 
 GameObject* QuestsBuilder::MakePoliceJobs() {

@@ -19,6 +19,8 @@ class Material;
 
 namespace game {
 class GameplayObjective;
+class GarageManager;
+class GunShopItem;
 class MiniMap;
 class Quest;
 class QuestProvider;
@@ -31,14 +33,19 @@ public:
     QuestsBuilder(const CityPlan& plan, engine::ContentLibrary& library, CityLooks& looks)
         : plan_(plan), library_(library), looks_(looks) {}
 
-    // The roots, in file order; the mini map (of the HUD, made first) gets the icons.
-    std::vector<engine::GameObject*> Build(game::MiniMap* miniMap);
+    // The roots, in file order; the mini map (of the HUD, made first) gets the icons. The quests may send
+    // the player to the shops' articles and the garages, built before them.
+    std::vector<engine::GameObject*> Build(game::MiniMap* miniMap,
+                                           const std::vector<engine::GameObject*>& shops,
+                                           engine::GameObject* garages);
 
 private:
     engine::GameObject* MakeEffects();
     engine::GameObject* MakeQuests();
     void MakeTestDrive();
     void MakeTailTheCar();
+    void MakeRexsErrands();
+    void MakeGunLicense();
     engine::GameObject* MakePoliceJobs();
     engine::GameObject* MakeATMs();
     void MakeIcons(game::MiniMap* miniMap);
@@ -63,6 +70,8 @@ private:
     engine::GameObject* people_ = nullptr;
     std::vector<game::QuestProvider*> providers_;
     std::vector<engine::GameObject*> terminals_;
+    game::GunShopItem* pistol_ = nullptr;
+    game::GarageManager* garage_ = nullptr;
 };
 
 }  // namespace citygen

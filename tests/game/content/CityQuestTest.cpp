@@ -45,11 +45,14 @@
 #include "game/gameplay/quests/QuestProvider.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveDestroyVehicle.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveUseVehicle.h"
+#include "game/player/status/CrimeManager.h"
+#include "game/traffic/car/VehicleModesHandler.h"
 #include "game/ui/dialogs/HackingPanel.h"
 #include "game/ui/dialogs/QuestItemControl.h"
 #include "game/ui/dialogs/QuestOfferPanel.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/hud/MissionLabel.h"
+#include "game/ui/shops/GunShopItem.h"
 #include "game/vehicles/drivers/CarDriver.h"
 #include "game/vehicles/hub/VehicleComponents.h"
 #include "game/vehicles/hub/VehiclePrefabId.h"
@@ -145,6 +148,76 @@ protected:
         return names;
     }
     std::string QuestName(int id) const { return LocalizationManager::Instance().GetText(id); }
+    // Beside the giver, the interact button opens the offer; the quest of that name is accepted and its
+    // story closed. Whether it runs now.
+    bool Accept(const char* giver, int nameId, const std::string& id) {
+        QuestProvider* provider = Giver(giver);
+        if (!provider)
+            return false;
+        player->transform()->SetPosition(provider->transform()->position() + Vector3(2.5f, 0, 0));
+        Step(0.02f, 25);
+        Tap(shared->interactButton.get());
+        QuestItemControl* row = nullptr;
+        if (auto* offer = FindObjectOfType<QuestOfferPanel>(true))
+            for (const auto& item : offer->Items())
+                if (item && item->gameObject()->activeSelf() && item->Text() == QuestName(nameId))
+                    row = item.get();
+        if (!row)
+            return false;
+        Tap(row->Button()->gameObject());
+        Tap(Find("gui/QuestOfferPanel/Window/ButtonAccept"));
+        auto* quests = ServiceLocator::Get<QuestManager>();
+        if (!quests->CurrentQuest() || quests->CurrentQuest()->QuestID() != id)
+            return false;
+        if (Shown(PanelType::QuestNotification))
+            Tap(Find("gui/QuestNotificationPanel/Window/ButtonExit"));
+        return true;
+    }
+    // Holds the on-screen pedal until the condition holds (at most 6 s).
+    void Hold(GameObject* pedal, const std::function<bool()>& until) {
+        const Vector2 at = pedal->GetComponent<RectTransform>()->worldRect().center();
+        InputSystem::Of(runtime).Queue(InputEvent::FingerDown(5, at));
+        for (int i = 0; i < 300 && !until(); ++i)
+            Step(0.02f);
+        InputSystem::Of(runtime).Queue(InputEvent::FingerUp(5, at));
+        Step(0.02f);
+    }
+    // The player at the wheel of the car, which stands still `back` metres before the point, heading along
+    // `way` to it.
+    void SeatBefore(VehicleComponents* car, const Vector3& point, Vector3 way, float back) {
+        way.y = 0;
+        const Vector3 into = way.normalized();
+        const Vector3 at = point - into * back + Vector3(0, 0.3f, 0);
+        auto* body = car->GetComponent<Rigidbody>();
+        car->transform()->SetPositionAndRotation(at, Quaternion::LookRotation(into, Vector3::up));
+        body->SetVelocity(Vector3::zero);
+        body->SetAngularVelocity(Vector3::zero);
+        if (car->driver.get() != player->transform())
+            player->GetComponent<CarDriver>()->RunDirectlySitting(car);
+        Step(0.02f, 25);
+        // Seated in a quest's car, the next objective tells its story first.
+        if (Shown(PanelType::QuestNotification))
+            Tap(Find("gui/QuestNotificationPanel/Window/ButtonExit"));
+    }
+    // Drives the car the player sits in into the point and brakes there.
+    void DriveTo(VehicleComponents* car, const Vector3& point, float within) {
+        auto* body = car->GetComponent<Rigidbody>();
+        Hold(shared->vehicleForwardButton.get(),
+             [&] { return Vector3::Distance(car->transform()->position(), point) < within; });
+        Hold(shared->vehicleBackButton.get(), [&] { return body->velocity().magnitude() < 0.3f; });
+    }
+    // Out of the car through the Vehicle button.
+    void GetOut(VehicleComponents* car) {
+        Tap(shared->vehicleButton.get());
+        for (int i = 0; i < 400 && car->driver; ++i)
+            Step(0.02f);
+        Step(0.02f, 25);
+    }
+    bool StepUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f) && !done(); ++i)
+            Step(0.02f);
+        return done();
+    }
 
     std::filesystem::path folder;
     std::unique_ptr<PreferenceStore> store;
@@ -473,6 +546,81 @@ TEST_F(CityQuestTest, APoliceCarsDriverIsGivenAJobAndPaidForIt) {
         EXPECT_EQ(save->score, before + 1000 * n) << "and paid";
     }
     EXPECT_EQ(done.size(), 2u);
+}
+
+// Rex's errands: two stars on the player at once and a run to the park's corner; Rex's car driven into
+// the garage; any car delivered to the yard in front of it.
+TEST_F(CityQuestTest, MakeSomeNoisePutsTwoStarsOnThePlayerWhoGetsAwayToTheCorner) {
+    ASSERT_TRUE(Accept("Rex", 7021, "make_noise"));
+    EXPECT_EQ(ServiceLocator::Get<CrimeManager>()->StarCount(), 2) << "wanted at once";
+    EXPECT_EQ(shared->questInfo->GetComponentInChildren<Text>()->text(), QuestName(7174));
+    GameObject* corner = Find("Quests/QuestsContainer/make_noise/GetAway");
+    player->transform()->SetPosition(corner->transform()->position() - Vector3(0, 0, 6));
+    ASSERT_TRUE(WalkUntil([&] { return Shown(PanelType::QuestCompleted); }, 6.0f)) << "walking up to it";
+    EXPECT_EQ(Find("gui/QuestCompletedPanel/Window/Reward")->GetComponent<Text>()->text(), "150");
+}
+
+TEST_F(CityQuestTest, ParkItEndsWhenRexsCarIsShutInTheGarage) {
+    ASSERT_TRUE(Accept("Rex", 7023, "park_it"));
+    ObjectiveUseVehicle* use = nullptr;
+    for (ObjectiveUseVehicle* o : FindObjectsOfType<ObjectiveUseVehicle>(true))
+        if (o->gameObject()->transform()->parent()->name() == "park_it")
+            use = o;
+    ASSERT_TRUE(use && use->Vehicle()) << "Rex's car at the curb";
+    VehicleComponents* car = use->Vehicle();
+    const Vector3 inside = Find("Garages/Garage 0/VehicleSpawnPosition")->transform()->position();
+    const Vector3 front = Find("Garages/Garage 0/DoorZone")->transform()->position() - Vector3(0, 1.5f, 0);
+    // In by the Vehicle button, then brought to the street before the garage (the drive there is the test
+    // drive's).
+    player->transform()->SetPosition(use->spawnPosition->position() + Vector3(-2.2f, 0, 0));
+    Step(0.02f, 25);
+    Tap(shared->vehicleButton.get());
+    ASSERT_TRUE(StepUntil([&] { return car->driver.get() == player->transform(); }, 8.0f));
+    SeatBefore(car, front, inside - front, 9.0f);
+    EXPECT_EQ(shared->questInfo->GetComponentInChildren<Text>()->text(), QuestName(7176));
+    DriveTo(car, front, 3.0f);
+    auto* doors = Find("Garages/Garage 0/Door")->GetComponent<GarageDoors>();
+    ASSERT_TRUE(StepUntil([&] { return doors->State == GarageDoorsState::Opened; }, 6.0f));
+    DriveTo(car, inside, 2.0f);
+    GetOut(car);
+    player->transform()->SetPosition(front + (front - inside).normalized() * 25.0f + Vector3(0, 0.2f, 0));
+    EXPECT_TRUE(StepUntil([&] { return Shown(PanelType::QuestCompleted); }, 12.0f)) << "stored";
+    EXPECT_EQ(Find("gui/QuestCompletedPanel/Window/Reward")->GetComponent<Text>()->text(), "200");
+    EXPECT_TRUE(ServiceLocator::Get<SaveEntities>()->PlayerSave()->garages[0]->vehicleInside);
+}
+
+TEST_F(CityQuestTest, ACarDeliveredToTheYardEndsTheDelivery) {
+    ASSERT_TRUE(Accept("Rex", 7027, "car_delivery"));
+    const Vector3 yard = Find("Quests/QuestsContainer/car_delivery/DeliverACar")->transform()->position();
+    GameObject* sedan = Instantiate(Resources::Load<GameObject>("Vehicles/Sedan"),
+                                    yard + Vector3(0, 0.3f, 12), Quaternion::identity);
+    auto* car = sedan->GetComponent<VehicleComponents>();
+    SeatBefore(car, yard, -Vector3::forward, 12.0f);
+    DriveTo(car, yard, 1.5f);
+    ASSERT_LT(Vector3::Distance(sedan->transform()->position(), yard), 3.0f) << "in the yard";
+    GetOut(car);
+    EXPECT_TRUE(StepUntil([&] { return Shown(PanelType::QuestCompleted); }, 4.0f)) << "left there";
+    EXPECT_EQ(Find("gui/QuestCompletedPanel/Window/Reward")->GetComponent<Text>()->text(), "300");
+}
+
+// Mara's gun license, offered once her first quests are done: bought at the gun shop, it is finished.
+TEST_F(CityQuestTest, TheGunLicenseEndsWithThePistolBoughtAtTheShop) {
+    PlayerSaveEntity* save = ServiceLocator::Get<SaveEntities>()->PlayerSave();
+    save->finishedQuests = {"city_walk", "old_friend", "lost_coins"};
+    save->score = 2000;
+    save->Save(true);
+    Quit();
+    Boot();
+    ASSERT_TRUE(Accept("Mara", 7025, "gun_license"));
+    EXPECT_EQ(shared->questInfo->GetComponentInChildren<Text>()->text(), QuestName(7178));
+    GunShopItem* pistol = nullptr;
+    for (GunShopItem* item : FindObjectsOfType<GunShopItem>(true))
+        if (item->gunType == GunType::Pistol)
+            pistol = item;
+    ASSERT_NE(pistol, nullptr);
+    pistol->Buy();
+    EXPECT_TRUE(StepUntil([&] { return Shown(PanelType::QuestCompleted); }, 2.0f));
+    EXPECT_EQ(Find("gui/QuestCompletedPanel/Window/Reward")->GetComponent<Text>()->text(), "150");
 }
 
 TEST_F(CityQuestTest, ACarParkedInAGarageIsThereAfterARestart) {

@@ -62,10 +62,10 @@ protected:
                 out.push_back(o);
         return out;
     }
-    // The NPC humans riding the spawner's bicycles and gyroboards, by their street vehicle.
+    // The NPC humans riding the spawner's bicycles, gyroboards and skateboards, by their street vehicle.
     static std::vector<GameObject*> Rides() {
         std::vector<GameObject*> out;
-        for (const std::string* tag : {&Tags::Bicycle, &Tags::Gyroboard})
+        for (const std::string* tag : {&Tags::Bicycle, &Tags::Gyroboard, &Tags::Skateboard})
             for (GameObject* o : ServiceLocator::GetGameObjects(*tag)) {
                 auto* hub = o->GetComponent<VehicleComponents>();
                 if (hub && hub->driver && hub->driver->GetComponentInChildren<AITransitions>())

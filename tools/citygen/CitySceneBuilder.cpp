@@ -41,6 +41,7 @@
 #include "game/traffic/spawning/TrafficManager.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/shops/ShopSounds.h"
+#include "tools/citygen/AirfieldBuilder.h"
 #include "tools/citygen/CameraRigBuilder.h"
 #include "tools/citygen/CityLooks.h"
 #include "tools/citygen/CombatVehiclesBuilder.h"
@@ -121,6 +122,11 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
         roots.push_back(o);
     roots.push_back(SkateparkBuilder(plan_, library_, looks_).Build());
     for (const auto& [copy, name] : streetVehicles.Instances())
+        instances_.emplace_back(copy, name);
+    AirfieldBuilder airfield(plan_, library_, looks_);
+    for (GameObject* o : airfield.Build())
+        roots.push_back(o);
+    for (const auto& [copy, name] : airfield.Instances())
         instances_.emplace_back(copy, name);
     CombatVehiclesBuilder combat(plan_, library_);
     for (GameObject* vehicle : combat.Build())

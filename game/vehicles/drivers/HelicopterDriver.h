@@ -1,16 +1,18 @@
-// HelicopterDriver: seats a character on a helicopter. Stand-in: its kind's states and parameter are
-// in place, but it does not start yet (Runnable is false): the per-frame walk through its get-in and get-out
-// states comes with a helicopter's Part.
+// HelicopterDriver: seats the player in a helicopter and hands it to its manager; the vehicle button lands
+// it where it can land (ground within reach below) and he gets out when the landing ends, so a flying
+// helicopter is left only by landing. The helicopter panel asks CanLand to show that button.
 #pragma once
 
 #include "game/core/animation/AnimatorState.h"
 #include "game/core/services/NotImplementedError.h"
 #include "game/player/motor/PlayerAnimatorHandler.h"
-#include "game/vehicles/drivers/AbstractVehicleDriver.h"
+#include "game/vehicles/drivers/SeatedVehicleDriver.h"
 
 namespace game {
 
-class HelicopterDriver : public AbstractVehicleDriver {
+class HelicopterManager;
+
+class HelicopterDriver : public SeatedVehicleDriver {
 public:
     VehicleType GetVehicleType() const override { return VehicleType::Helicopter; }
     AnimatorState* GetSittingState() override {
@@ -25,13 +27,21 @@ public:
         if (animatorHandler)
             animatorHandler->SetUseHelicopter(useVehicle);
     }
-    bool Runnable(bool) override { return false; }
-    // Its own way out comes with its Part; the base form would ask for the throw-out state.
-    void Stop() override {}
-    // Whether the helicopter may set down here now; never until the helicopters come.
-    virtual bool CanLand() const { return false; }
+    // Lands when it can; nothing otherwise.
+    void Stop() override;
+    virtual bool CanLand() const;
 
-    static void Describe(engine::TypeBuilder<HelicopterDriver>& t) { t.Base<AbstractVehicleDriver>(); }
+    static void Describe(engine::TypeBuilder<HelicopterDriver>& t) { t.Base<SeatedVehicleDriver>(); }
+
+protected:
+    void ActivateManager(VehicleComponents& vehicle) override;
+    bool ManagerActive(const VehicleComponents& vehicle) const override;
+    bool LeavesAtHandle() const override { return false; }
+    PanelType SeatedPanel() const override { return PanelType::Helicopter; }
+    void ShowVehicleCamera(VehicleComponents& vehicle) override;
+
+private:
+    HelicopterManager* Manager() const;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
-// Playtests of the tank and the mechs parked on the park's lawn in the generated city: the player boards
-// the tank at its handle, drives it, its turret turns to his aim and its shell destroys the sedan parked in
-// front of it; he walks the jetpack mech, flies it and lands with the shock wave; he rolls the roller mech.
+// Playtests of the vehicles only the player drives, in the generated city: he boards the tank parked on the
+// park's lawn, drives it, its turret turns to his aim and its shell destroys the sedan parked in front of
+// it; he walks the jetpack mech, flies it and lands with the shock wave; he rolls the roller mech; he takes
+// the helicopter off its helipad at the city's edge, flies it 200 m and lands it.
 #include <gtest/gtest.h>
 
 #include "engine/core/Find.h"
@@ -10,6 +11,8 @@
 #include "game/core/health/Health.h"
 #include "game/player/powers/Ability.h"
 #include "game/player/weapons/VirtualTarget.h"
+#include "game/vehicles/aircraft/HelicopterManager.h"
+#include "game/vehicles/drivers/HelicopterDriver.h"
 #include "game/vehicles/drivers/MechDriver.h"
 #include "game/vehicles/drivers/TankDriver.h"
 #include "game/vehicles/hub/VehicleComponents.h"
@@ -71,6 +74,17 @@ protected:
         Key(key, false);
         Step(0.02f);
     }
+
+    template <typename Condition>
+    bool Until(Condition condition, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
+            if (condition())
+                return true;
+            Step(0.02f);
+        }
+        return condition();
+    }
+    static float Horizontal(const Vector3& v) { return Vector3(v.x, 0, v.z).magnitude(); }
 
     engine::GameObject* player = nullptr;
 };
@@ -186,6 +200,50 @@ TEST_F(CityCombatVehiclesTest, TheRollerMechFoldsItsLegsAndRollsFast) {
     const Vector3 start = mech->transform()->position();
     Hold(KeyCode::W, 1.0f);
     EXPECT_GT((mech->transform()->position() - start).magnitude(), 6.0f) << "faster than it walks";
+}
+
+TEST_F(CityCombatVehiclesTest, TheHelicopterTakesOffClimbsToFiftyMetresFlies200MetresAndLands) {
+    game::VehicleComponents* helicopter = Vehicle("Helicopter");
+    ASSERT_TRUE(helicopter && player);
+    auto* manager = helicopter->helicopterManager.get();
+    ASSERT_NE(manager, nullptr);
+    Step(0.02f, 50);
+    const Vector3 pad = helicopter->transform()->position();
+    Board(helicopter);
+    auto* driver = player->GetComponent<game::HelicopterDriver>();
+    ASSERT_TRUE(driver->Running());
+    EXPECT_TRUE(manager->active);
+
+    // Straight up to 50 m with the controls off; no landing while it climbs.
+    Step(0.02f, 50);
+    EXPECT_TRUE(manager->Raising());
+    EXPECT_FALSE(driver->CanLand());
+    Tap(KeyCode::F);
+    EXPECT_TRUE(manager->active) << "the vehicle button does nothing while it cannot land";
+    EXPECT_TRUE(Until([&] { return !manager->Raising(); }, 12.0f));
+    EXPECT_NEAR(helicopter->transform()->position().y, 50.0f, 0.5f);
+    EXPECT_NEAR((helicopter->transform()->position() - pad).x, 0.0f, 0.5f) << "straight up";
+    EXPECT_FALSE(driver->CanLand()) << "no ground within 30 m below";
+
+    // Ahead on the stick, level, to 200 m from the pad; then nose down with the climb lever.
+    Key(KeyCode::W, true);
+    EXPECT_TRUE(Until([&] { return Horizontal(helicopter->transform()->position() - pad) > 200.0f; }, 20.0f));
+    EXPECT_NEAR(helicopter->transform()->position().y, 50.0f, 2.0f) << "level flight holds its height";
+    Key(KeyCode::DownArrow, true);
+    EXPECT_TRUE(Until([&] { return driver->CanLand(); }, 10.0f));
+    Key(KeyCode::DownArrow, false);
+    Key(KeyCode::W, false);
+    Step(0.02f, 25);
+
+    // Down on the vehicle button; 3 s later it is off on the ground and he is out.
+    Tap(KeyCode::F);
+    EXPECT_TRUE(manager->Landing());
+    EXPECT_TRUE(Until([&] { return !driver->Running(); }, 4.0f));
+    EXPECT_FALSE(manager->active);
+    EXPECT_LT(helicopter->transform()->position().y, 1.0f) << "on the ground";
+    EXPECT_GT(Horizontal(helicopter->transform()->position() - pad), 200.0f);
+    Step(0.02f, 50);
+    EXPECT_LT(player->transform()->position().y, 2.5f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/touch/TouchInput.h"
+#include "game/core/services/Layers.h"
 #include "tests/game/vehicles/VehicleScene.h"
 
 namespace vehicletest {
@@ -18,8 +19,10 @@ protected:
                         "SteerLeftButton": ["a"], "SteerRightButton": ["d"], "MechTechnologyButton": ["v"],
                         "MechFlyUpButton": ["u"], "MechFlyDownButton": ["n"], "TankRockets": ["j"]}})",
                                                                             "vehicle test bindings"));
-        // The mech's ground probe looks for the ground layers, as the city's ground has.
-        ground->SetLayer(engine::LayerMask::NameToLayer("Ground"));
+        // The ground on the ground layer, named as the game names it: the mech's probe asks by name, the
+        // helicopter's landing check by number.
+        runtime.settings().SetLayerName(game::Layers::Ground, "Ground");
+        ground->SetLayer(game::Layers::Ground);
     }
 
     // The player standing at the vehicle's handle, after the vehicle has settled.

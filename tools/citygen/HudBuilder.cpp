@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ContentLibrary.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/touch/TouchButton.h"
 #include "engine/touch/TouchJoystick.h"
 #include "engine/touch/TouchPad.h"
@@ -41,6 +43,7 @@
 #include "game/ui/hud/HelicopterPanel.h"
 #include "game/ui/hud/HitIndicator.h"
 #include "game/ui/hud/HitIndicatorScreen.h"
+#include "game/ui/hud/MechPanel.h"
 #include "game/ui/hud/MissionLabel.h"
 #include "game/ui/hud/MissionTimeLabel.h"
 #include "game/ui/hud/PlayerArmorBar.h"
@@ -49,8 +52,10 @@
 #include "game/ui/hud/PlayerStickyRocketLabel.h"
 #include "game/ui/hud/QuestInfoControl.h"
 #include "game/ui/hud/RespawnPanel.h"
+#include "game/ui/hud/TankPanel.h"
 #include "game/ui/hud/TextEffect.h"
 #include "game/ui/hud/VehiclePanel.h"
+#include "game/ui/hud/WeaponSwitchControl.h"
 #include "game/ui/map/ExitMapButton.h"
 #include "game/ui/map/MapPanel.h"
 #include "game/ui/map/MiniMap.h"
@@ -411,29 +416,35 @@ void HudBuilder::MakeVehiclePanels(GameObject* gui) {
 // until the combat vehicles' own panels (weapon buttons by what the vehicle carries, the flying buttons
 // shown only in flight) replace them.
 void HudBuilder::MakeCombatVehiclePanels(GameObject* gui) {
-    auto* tank = HiddenPanel<game::BasicPanel>("TankPanel", gui);
-    tank->panelType = game::PanelType::Tank;
-    tank->visibleSharedGuiTypes = {SharedGuiType::VehicleButton,
-                                   SharedGuiType::MiniMap,
-                                   SharedGuiType::PauseButton,
-                                   SharedGuiType::Crosshair,
-                                   SharedGuiType::VehicleForwardButton,
-                                   SharedGuiType::VehicleBackButton,
-                                   SharedGuiType::SteerLeftButton,
-                                   SharedGuiType::SteerRightButton,
-                                   SharedGuiType::QuestInfo,
-                                   SharedGuiType::HealthInfo};
-    TouchButton("TankRockets", tank->gameObject(), {1, 0.5f}, {-70, -60}, "Fire");
-    auto* mech = HiddenPanel<game::BasicPanel>("MechPanel", gui);
-    mech->panelType = game::PanelType::Mech;
-    mech->visibleSharedGuiTypes = {SharedGuiType::VehicleButton, SharedGuiType::MiniMap,
-                                   SharedGuiType::PauseButton,   SharedGuiType::LeftJoystick,
-                                   SharedGuiType::Crosshair,     SharedGuiType::QuestInfo,
-                                   SharedGuiType::HealthInfo};
-    TouchButton("MechPrimaryAttack", mech->gameObject(), {1, 0.5f}, {-70, -60}, "Fire");
-    TouchButton("MechTechnologyButton", mech->gameObject(), {1, 0}, {-200, 90}, "Tech", 110);
-    TouchButton("MechFlyUpButton", mech->gameObject(), {1, 0}, {-90, 220}, "Up", 110);
-    TouchButton("MechFlyDownButton", mech->gameObject(), {1, 0}, {-90, 90}, "Down", 110);
+    auto* tank = HiddenPanel<game::TankPanel>("TankPanel", gui);
+    tank->rocketsButton = TouchButton("TankRockets", tank->gameObject(), {1, 0.5f}, {-70, -60}, "Fire");
+    tank->minigunButton = TouchButton("TankMinigun", tank->gameObject(), {1, 0.5f}, {-170, -60}, "Gun");
+    auto* mech = HiddenPanel<game::MechPanel>("MechPanel", gui);
+    GameObject* o = mech->gameObject();
+    TouchButton("MechPrimaryAttack", o, {1, 0.5f}, {-70, -60}, "Fire");
+    mech->buttonTechnology = TouchButton("MechTechnologyButton", o, {1, 0}, {-200, 90}, "Tech", 110)
+                                 ->GetComponent<engine::TouchButton>();
+    mech->buttonFlyUp = TouchButton("MechFlyUpButton", o, {1, 0}, {-90, 220}, "Up", 110);
+    mech->buttonFlyDown = TouchButton("MechFlyDownButton", o, {1, 0}, {-90, 90}, "Down", 110);
+    engine::ContentLibrary& library = *engine::ContentLibrary::Current();
+    mech->ImageFly = std::dynamic_pointer_cast<engine::Sprite>(library.LoadSharedAsset("UI/Mech/Fly"));
+    mech->ImageTransform =
+        std::dynamic_pointer_cast<engine::Sprite>(library.LoadSharedAsset("UI/Mech/Transform"));
+    // One switch per weapon group the mech carries, at the top right; the ones without a group hide.
+    for (int i = 0; i < 2; ++i) {
+        GameObject* group = Element("WeaponSwitch " + std::to_string(i), o, {1, 1}, {300, 50},
+                                    {-200, -120.0f - 60.0f * static_cast<float>(i)});
+        group->AddComponent<engine::Image>()->SetColor(kPanel);
+        auto* control = group->AddComponent<game::WeaponSwitchControl>();
+        control->textWeapon = Label(Element("Name", group, {0.5f, 0.5f}, {180, 50}, Vector2::zero), "", 20);
+        for (bool next : {false, true}) {
+            GameObject* b = Element(next ? "Next" : "Previous", group, {next ? 1.0f : 0.0f, 0.5f}, {50, 50},
+                                    {next ? -25.0f : 25.0f, 0});
+            b->AddComponent<engine::Image>()->SetColor(kButton);
+            (next ? control->buttonNext : control->buttonPrev) = b->AddComponent<engine::Button>();
+            Caption(b, next ? ">" : "<", 24);
+        }
+    }
 }
 
 // The player's cash under the pause button and the five wanted stars beside it, over every panel's HUD.

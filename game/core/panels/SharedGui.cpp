@@ -12,58 +12,68 @@ SharedGui::SharedGui() {
         AllTypes.push_back(static_cast<SharedGuiType>(i));
 }
 
-engine::GameObject* SharedGui::GetGuiObject(SharedGuiType type) const {
+engine::Ref<engine::GameObject>* SharedGui::Slot(SharedGuiType type) {
     switch (type) {
         case SharedGuiType::VehicleButton:
-            return vehicleButton;
+            return &vehicleButton;
         case SharedGuiType::MiniMap:
-            return miniMap;
+            return &miniMap;
         case SharedGuiType::PauseButton:
-            return pauseButton;
+            return &pauseButton;
         case SharedGuiType::WeaponInfo:
-            return weaponInfo;
+            return &weaponInfo;
         case SharedGuiType::LeftJoystick:
-            return leftJoystick;
+            return &leftJoystick;
         case SharedGuiType::Crosshair:
-            return crosshair;
+            return &crosshair;
         case SharedGuiType::MissionText:
-            return missionText;
+            return &missionText;
         case SharedGuiType::FlyButton:
-            return flyButton;
+            return &flyButton;
         case SharedGuiType::SwitchGrenadeButton:
-            return switchGrenadeButton;
+            return &switchGrenadeButton;
         case SharedGuiType::GrenadeButton:
-            return grenadeButton;
+            return &grenadeButton;
         case SharedGuiType::LaserButton:
-            return laserButton;
+            return &laserButton;
         case SharedGuiType::VehicleForwardButton:
-            return vehicleForwardButton;
+            return &vehicleForwardButton;
         case SharedGuiType::VehicleBackButton:
-            return vehicleBackButton;
+            return &vehicleBackButton;
         case SharedGuiType::SteerLeftButton:
-            return steerLeftButton;
+            return &steerLeftButton;
         case SharedGuiType::SteerRightButton:
-            return steerRightButton;
+            return &steerRightButton;
         case SharedGuiType::MagicAttackButton:
-            return magicButton;
+            return &magicButton;
         case SharedGuiType::MagicShieldButton:
-            return magicShieldButton;
+            return &magicShieldButton;
         case SharedGuiType::InteractButton:
-            return interactButton;
+            return &interactButton;
         case SharedGuiType::QuestInfo:
-            return questInfo;
+            return &questInfo;
         case SharedGuiType::HealthInfo:
-            return healthInfo;
+            return &healthInfo;
         case SharedGuiType::ArmorInfo:
-            return armorInfo;
+            return &armorInfo;
         case SharedGuiType::EnergyInfo:
-            return energyInfo;
+            return &energyInfo;
         case SharedGuiType::CapacityInfo:
-            return capacityInfo;
+            return &capacityInfo;
         case SharedGuiType::HitIndicator:
-            return hitIndicator;
+            return &hitIndicator;
     }
     return nullptr;
+}
+
+engine::GameObject* SharedGui::GetGuiObject(SharedGuiType type) const {
+    const engine::Ref<engine::GameObject>* slot = const_cast<SharedGui*>(this)->Slot(type);
+    return slot ? slot->get() : nullptr;
+}
+
+void SharedGui::SetGuiObject(SharedGuiType type, engine::GameObject* element) {
+    if (engine::Ref<engine::GameObject>* slot = Slot(type))
+        *slot = element;
 }
 
 void SharedGui::Fix(AbstractPanel* activePanel) {

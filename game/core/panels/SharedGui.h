@@ -49,10 +49,15 @@ public:
 
     // The element of the type; nothing for a value outside the table.
     engine::GameObject* GetGuiObject(SharedGuiType type) const;
+    void SetGuiObject(SharedGuiType type, engine::GameObject* element);
     // Hides every present element that the active panel does not list (all of them without a panel).
     void Fix(AbstractPanel* activePanel);
 
     static void Describe(engine::TypeBuilder<SharedGui>& t);
+
+private:
+    // The field of the type; nothing for a value outside the table.
+    engine::Ref<engine::GameObject>* Slot(SharedGuiType type);
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/ui/hud/HelicopterPanel.h"
 #include "game/ui/hud/HitIndicator.h"
 #include "game/ui/hud/HitIndicatorScreen.h"
+#include "game/ui/hud/MechPanel.h"
 #include "game/ui/hud/MissionLabel.h"
 #include "game/ui/hud/MissionTimeLabel.h"
 #include "game/ui/hud/PlayerArmorBar.h"
@@ -20,6 +21,7 @@
 #include "game/ui/hud/QuestInfoControl.h"
 #include "game/ui/hud/RespawnPanel.h"
 #include "game/ui/hud/RewardItemControl.h"
+#include "game/ui/hud/TankPanel.h"
 #include "game/ui/hud/TextEffect.h"
 #include "game/ui/hud/TimeHide.h"
 #include "game/ui/hud/VehiclePanel.h"
@@ -50,6 +52,8 @@ void RegisterUiHudTypes() {
     engine::TypeOf<PlayerGrenadeBar>();
     engine::TypeOf<PlayerStickyRocketLabel>();
     engine::TypeOf<WeaponSwitchControl>();
+    engine::TypeOf<TankPanel>();
+    engine::TypeOf<MechPanel>();
     engine::TypeOf<FindTank>();
 }
 

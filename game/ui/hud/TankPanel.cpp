@@ -1,0 +1,49 @@
+#include "game/ui/hud/TankPanel.h"
+
+#include "game/core/panels/SharedGui.h"
+#include "game/core/services/ServiceLocator.h"
+#include "game/core/services/Tags.h"
+#include "game/vehicles/drivers/TankDriver.h"
+
+namespace game {
+
+void TankPanel::Describe(engine::TypeBuilder<TankPanel>& t) {
+    t.Base<AbstractPanel>();
+    engine::Field(t, "minigunButton", &TankPanel::minigunButton);
+    engine::Field(t, "rocketsButton", &TankPanel::rocketsButton);
+}
+
+void TankPanel::Awake() {
+    AbstractPanel::Awake();
+    sharedGuiTypes = {SharedGuiType::VehicleButton,
+                      SharedGuiType::MiniMap,
+                      SharedGuiType::PauseButton,
+                      SharedGuiType::Crosshair,
+                      SharedGuiType::VehicleForwardButton,
+                      SharedGuiType::VehicleBackButton,
+                      SharedGuiType::SteerLeftButton,
+                      SharedGuiType::SteerRightButton,
+                      SharedGuiType::QuestInfo,
+                      SharedGuiType::HealthInfo,
+                      SharedGuiType::ArmorInfo,
+                      SharedGuiType::EnergyInfo,
+                      SharedGuiType::CapacityInfo};
+    if (engine::GameObject* player = ServiceLocator::GetGameObject(Tags::Player))
+        tankDriver = player->GetComponent<TankDriver>();
+}
+
+void TankPanel::OnEnable() {
+    if (sharedGui)
+        for (SharedGuiType type :
+             {SharedGuiType::VehicleButton, SharedGuiType::MiniMap, SharedGuiType::PauseButton,
+              SharedGuiType::Crosshair, SharedGuiType::VehicleForwardButton, SharedGuiType::VehicleBackButton,
+              SharedGuiType::SteerLeftButton, SharedGuiType::SteerRightButton, SharedGuiType::QuestInfo})
+            if (engine::GameObject* o = sharedGui->GetGuiObject(type))
+                o->SetActive(true);
+    if (minigunButton)
+        minigunButton->SetActive(tankDriver && tankDriver->HasMinigun());
+    if (rocketsButton)
+        rocketsButton->SetActive(tankDriver && tankDriver->HasRockets());
+}
+
+}  // namespace game

@@ -37,6 +37,7 @@
 #include "game/ui/hud/BicyclePanel.h"
 #include "game/ui/hud/ControlTypeSpecificItem.h"
 #include "game/ui/hud/CrimeMeter.h"
+#include "game/ui/hud/FindTank.h"
 #include "game/ui/hud/GameControl.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/hud/GlobalScoreText.h"
@@ -623,6 +624,16 @@ void HudBuilder::MakeDesktopControls(GameObject* gui) {
     }
 }
 
+// The hint to the tanks, shown for 6 s on each of the first two runs.
+void HudBuilder::MakeTankHint(GameObject* gui) {
+    GameObject* hint = Element("FindTankHint", gui, {0.5f, 1}, {640, 50}, {0, -170});
+    auto* back = hint->AddComponent<engine::Image>();
+    back->SetColor(kPanel);
+    back->SetRaycastTarget(false);
+    Caption(hint, "A tank waits in the city: find it and take the controls!", 24);
+    hint->AddComponent<game::FindTank>();
+}
+
 // The right thumb's action buttons in groups: while one is held its group hides and the finger may slide on
 // to turn the camera; letting go brings the group back.
 void HudBuilder::MakeSwipeGroups(GameObject* gui) {
@@ -677,6 +688,7 @@ GameObject* HudBuilder::BuildHud(GameObject* gui) {
     MakeSkateShopPanel(gui, skateShop_);
     gunShop_.clothesPanel = MakeClothesShopPanel(gui, game::PanelType::Game);
     MakeSwipeGroups(gui);
+    MakeTankHint(gui);
     // After GameControl, whose pause key pauses: this one's Escape then resumes in a later frame only.
     MakeDesktopControls(gui);
     return game;

@@ -60,6 +60,7 @@ private:
     void MakeDesktopControls(engine::GameObject* gui);
     void MakeMoneyAndStars(engine::GameObject* gui);
     void MakeSwipeGroups(engine::GameObject* gui);
+    void MakeTankHint(engine::GameObject* gui);
 
     game::MiniMap* miniMap_ = nullptr;
     GunShopHud gunShop_;

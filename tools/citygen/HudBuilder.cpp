@@ -413,9 +413,8 @@ void HudBuilder::MakeVehiclePanels(GameObject* gui) {
 }
 
 // The tank's and the mech's HUD: the shared controls a driver needs (the vehicle button to get out, the
-// steering or the stick, the crosshair) and their own fire and technology buttons. Stand-in: plain panels
-// until the combat vehicles' own panels (weapon buttons by what the vehicle carries, the flying buttons
-// shown only in flight) replace them.
+// steering or the stick, the crosshair), the tank's weapon buttons by what it carries, and the mech's fire,
+// technology and flight buttons and its weapon group switches.
 void HudBuilder::MakeCombatVehiclePanels(GameObject* gui) {
     auto* tank = HiddenPanel<game::TankPanel>("TankPanel", gui);
     tank->rocketsButton = TouchButton("TankRockets", tank->gameObject(), {1, 0.5f}, {-70, -60}, "Fire");

@@ -52,13 +52,21 @@ void MechPanel::Awake() {
     sharedGuiTypes = {SharedGuiType::VehicleButton, SharedGuiType::MiniMap,   SharedGuiType::PauseButton,
                       SharedGuiType::LeftJoystick,  SharedGuiType::Crosshair, SharedGuiType::QuestInfo,
                       SharedGuiType::HitIndicator};
-    if (engine::GameObject* player = ServiceLocator::GetGameObject(Tags::Player))
-        driver = player->GetComponent<MechDriver>();
+    FindDriver();
     for (WeaponSwitchControl* control : GetComponentsInChildren<WeaponSwitchControl>(true))
         weaponControls.emplace_back(control);
 }
 
+// The player may be made after the HUD: looked for again when the panel shows.
+void MechPanel::FindDriver() {
+    if (driver)
+        return;
+    if (engine::GameObject* player = ServiceLocator::GetGameObject(Tags::Player, false))
+        driver = player->GetComponent<MechDriver>();
+}
+
 void MechPanel::OnEnable() {
+    FindDriver();
     if (sharedGui)
         for (SharedGuiType type :
              {SharedGuiType::VehicleButton, SharedGuiType::MiniMap, SharedGuiType::PauseButton,

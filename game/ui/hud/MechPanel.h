@@ -41,6 +41,7 @@ public:
     static void Describe(engine::TypeBuilder<MechPanel>& t);
 
 private:
+    void FindDriver();
     void ConfigureWeaponControls();
     void ConfigureTechnologyButton();
 

@@ -28,11 +28,19 @@ void TankPanel::Awake() {
                       SharedGuiType::ArmorInfo,
                       SharedGuiType::EnergyInfo,
                       SharedGuiType::CapacityInfo};
-    if (engine::GameObject* player = ServiceLocator::GetGameObject(Tags::Player))
+    FindDriver();
+}
+
+// The player may be made after the HUD: looked for again when the panel shows.
+void TankPanel::FindDriver() {
+    if (tankDriver)
+        return;
+    if (engine::GameObject* player = ServiceLocator::GetGameObject(Tags::Player, false))
         tankDriver = player->GetComponent<TankDriver>();
 }
 
 void TankPanel::OnEnable() {
+    FindDriver();
     if (sharedGui)
         for (SharedGuiType type :
              {SharedGuiType::VehicleButton, SharedGuiType::MiniMap, SharedGuiType::PauseButton,

@@ -22,6 +22,7 @@ public:
     static void Describe(engine::TypeBuilder<TankPanel>& t);
 
 private:
+    void FindDriver();
     // Runtime state
     engine::Ref<TankDriver> tankDriver;
 };

@@ -39,6 +39,7 @@
 #include "game/core/services/Resetor.h"
 #include "game/core/services/Tags.h"
 #include "game/player/character/PlayerColorManager.h"
+#include "game/player/character/PlayerLoader.h"
 #include "game/player/character/PlayerMonitor.h"
 #include "game/player/character/PlayerNavigator.h"
 #include "game/player/effects/HumanFireManager.h"
@@ -54,6 +55,7 @@
 #include "game/player/modules/FlyController.h"
 #include "game/player/modules/GlideController.h"
 #include "game/player/modules/RopeController.h"
+#include "game/player/modules/RopePullCurve.h"
 #include "game/player/modules/WingsAnimationHandler.h"
 #include "game/player/modules/WingsAudio.h"
 #include "game/player/modules/WingsController.h"
@@ -481,6 +483,8 @@ void CharacterBuilder::AddRope(GameObject* root, int layer) {
     rope->headPosition = Marker(root, "HeadPoint", layer, {0, 1.7f, 0})->transform();
     rope->bodyCenter = root->transform()->Find("BodyCenter");
     rope->maxTargetDistance = 80.0f;
+    // A person pulled from afar stops a little farther away than one pulled from close by.
+    rope->pullCurve = dynamic_cast<game::RopePullCurve*>(library_.LoadAsset("Player/RopePullCurve"));
     auto* line = Child(root, "RopeLine", layer)->AddComponent<engine::LineRenderer>();
     line->SetPositionCount(2);
     line->SetEnabled(false);
@@ -751,6 +755,7 @@ GameObject* CharacterBuilder::BuildPlayer(const PlayerLook& look) {
     if (look.wings)
         AddFlight(root);
     root->AddComponent<game::WeaponInventory>();
+    root->AddComponent<game::PlayerLoader>();
     root->AddComponent<game::AimingController>();
     AddPickUpTexts(root, root->AddComponent<game::ItemsCollector>());
     // A flip off a wall pulls the body down at 10 g, whatever it weighs.

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Arrivals.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatic.h"
+#include "engine/math/Random.h"
 
 namespace engine {
 namespace {
@@ -19,6 +22,14 @@ int OrderOf(const Component* c) {
     return c->GetTypeInfo().executionOrder;
 }
 
+ArrivalListener g_arrivalListener = nullptr;
+
+// Tells the listener that the component can now be found.
+void NoteArrival(Component* c) {
+    if (g_arrivalListener)
+        g_arrivalListener(*c);
+}
+
 enum Phase { kAfterUpdate = 0, kAfterFixedStep = 1, kEndOfFrame = 2 };
 }  // namespace
 
@@ -26,6 +37,11 @@ Runtime::Runtime()
     : activeScene_(std::make_unique<Scene>(*this, "Untitled", -1)),
       persistentScene_(std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1)),
       templateScene_(std::make_unique<Scene>(*this, "Templates", -1, true)) {
+    // The first runtime alive starts a run: the run's statics and the shared random numbers start over.
+    if (g_live.empty()) {
+        ++detail::g_runNumber;
+        Random::InitState(Random::StartSeed);
+    }
     previous_ = g_current;
     g_current = this;
     g_live.push_back(this);
@@ -50,6 +66,14 @@ Runtime::~Runtime() {
     } else {
         g_current = g_live.empty() ? nullptr : g_live.back();
     }
+}
+
+namespace detail {
+std::uint64_t g_runNumber = 0;
+}
+
+void SetArrivalListener(ArrivalListener listener) {
+    g_arrivalListener = listener;
 }
 
 Runtime* Runtime::Current() {
@@ -96,6 +120,7 @@ void Runtime::EndConstruction() {
 
 void Runtime::OnComponentAdded(Component* component) {
     component->sequence_ = NextSequence();
+    NoteArrival(component);
     if (constructing()) {
         constructionQueue_.push_back(component);
         return;
@@ -141,6 +166,7 @@ void Runtime::OnActivationChanged(GameObject* object, bool active) {
         if (!c || c->gameObject_ != object)
             continue;
         if (active) {
+            NoteArrival(c.get());
             if (object->activeInHierarchy())
                 AwakeAndEnable(c.get());
         } else {

@@ -1,7 +1,7 @@
 #pragma once
-// The shared random numbers of the game (one generator for everybody, as on the platform). Seeded from the
-// system at first use; InitState makes the sequence repeatable. Code that needs its own sequence keeps a
-// RandomGenerator.
+// The shared random numbers of the game (one generator for everybody, as on the platform). Each run of the
+// game (a new runtime) starts it from StartSeed, so that a run plays the same every time; InitState reseeds
+// it (the app seeds it from its options). Code that needs its own sequence keeps a RandomGenerator.
 #include <cstdint>
 
 #include "engine/math/RandomGenerator.h"
@@ -11,6 +11,8 @@ namespace engine {
 class Random {
 public:
     Random() = delete;
+
+    static constexpr std::int32_t StartSeed = 1;
 
     static void InitState(std::int32_t seed) { Generator().InitState(seed); }
     // A float in [0, 1], both ends included.

@@ -132,7 +132,7 @@ void AIScanner::Scan() {
         hasHit = true;
         shootable = hit && !vehicleHit;
     }
-    if (d < hearDistance && lastNoiseTime >= now - NoiseHearingTime) {
+    if (d < hearDistance && lastNoiseTime.get() >= now - NoiseHearingTime) {
         trackedUntil = now + HeardTrackDuration;
         hasTrackToPlayer = true;
         return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunStatic.h"
 #include "engine/math/Vector3.h"
 #include "game/ai/framework/AbstractAIScript.h"
 #include "game/core/services/DurationTimer.h"
@@ -26,7 +27,7 @@ public:
 
     // The game time of the player's last noise, shared by every scanner. It starts long before the game's
     // clock, so that no scanner hears a noise in the first seconds of a game.
-    static float LastNoiseTime() { return lastNoiseTime; }
+    static float LastNoiseTime() { return lastNoiseTime.get(); }
     static void SetLastNoiseTime(float time) { lastNoiseTime = time; }
 
     AIScanner() = default;
@@ -68,7 +69,7 @@ private:
     void Scan();
     engine::GameObject* Player() const;
 
-    inline static float lastNoiseTime = -1000.0f;
+    inline static engine::RunStatic<float> lastNoiseTime{-1000.0f};
 
     // Runtime state
     engine::Vector3 raycastOffset{0.0f, 1.6f, 0.0f};

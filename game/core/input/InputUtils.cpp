@@ -1,5 +1,6 @@
 #include "game/core/input/InputUtils.h"
 
+#include "engine/core/RunStatic.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/touch/TouchInput.h"
@@ -18,8 +19,8 @@ struct ModeSource {
 };
 
 ModeSource& Source() {
-    static ModeSource source;
-    return source;
+    static engine::RunStatic<ModeSource> source;
+    return source.get();
 }
 
 bool Keyboard() {

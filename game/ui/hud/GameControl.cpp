@@ -20,14 +20,6 @@
 
 namespace game {
 
-float GameControl::accelFwd = 0.0f;
-float GameControl::accelBack = 0.0f;
-float GameControl::steerAmount = 0.0f;
-bool GameControl::shift = false;
-bool GameControl::brake = false;
-bool GameControl::driving = false;
-bool GameControl::jump = false;
-
 namespace {
 
 void SetBar(engine::RectTransform* fill, float fraction) {

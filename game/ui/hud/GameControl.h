@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunStatic.h"
 
 namespace engine {
 class RectTransform;
@@ -30,14 +31,14 @@ public:
     static constexpr float BarWidth = 95.6f;
     static constexpr float BarHeight = 8.195f;
 
-    // The vehicle buttons' values, shared.
-    static float accelFwd;
-    static float accelBack;
-    static float steerAmount;
-    static bool shift;
-    static bool brake;
-    static bool driving;
-    static bool jump;
+    // The vehicle buttons' values, shared (for the run).
+    inline static engine::RunStatic<float> accelFwd{0.0f};
+    inline static engine::RunStatic<float> accelBack{0.0f};
+    inline static engine::RunStatic<float> steerAmount{0.0f};
+    inline static engine::RunStatic<bool> shift{false};
+    inline static engine::RunStatic<bool> brake{false};
+    inline static engine::RunStatic<bool> driving{false};
+    inline static engine::RunStatic<bool> jump{false};
 
     engine::Ref<engine::GameObject> hintGarbageTruck;
     std::vector<engine::Ref<engine::GameObject>> touchControlsToHide;

@@ -69,17 +69,30 @@ TEST_F(CityAppTest, BootsIntoTheGameSceneWhereThePlayerWalksForwardOnTheGround) 
     EXPECT_EQ(*run.summary.playerHealth, 500.0f);
 }
 
+// The summary without the frame cost, which is the machine's.
+std::string PlayedOut(const AppRun& run) {
+    std::string text = run.summary.ToText();
+    return text.substr(0, text.find("frame cost"));
+}
+
 TEST_F(CityAppTest, TheSameSeedAndInputGiveTheSameEndState) {
     const std::string script = Write("walk.json", kWalk);
     const AppRun first = Run({"--menu-start", "--seconds", "14", "--seed", "7", "--input", script});
-    const AppRun second = Run({"--menu-start", "--seconds", "14", "--seed", "7", "--input", script});
     ASSERT_EQ(first.status, 0) << first.err;
-    ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(first.summary.scene, CityApp::GameScene);
+    // A run in between that shoots (heard by everybody around) and drives leaves nothing behind for the
+    // next run in the same process.
+    std::string shots;
+    for (double at = 1.0; at < 4.0; at += 0.5)
+        shots += R"(, {"at": )" + std::to_string(at) + R"(, "press": ["Attack"]})";
+    const std::string other = Write("other.json", R"({"steps": [{"at": 0.5, "press": ["SwitchWeapon"]})" +
+                                                      shots + R"(, {"at": 5, "press": ["Vehicle"]}]})");
+    const AppRun between = Run({"--menu-start", "--seconds", "22", "--seed", "3", "--input", other});
+    ASSERT_EQ(between.status, 0) << between.err;
+    const AppRun second = Run({"--menu-start", "--seconds", "14", "--seed", "7", "--input", script});
+    ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(first.summary.digest, second.summary.digest);
-    EXPECT_EQ(first.summary.frames, second.summary.frames);
-    ASSERT_TRUE(first.summary.playerPosition && second.summary.playerPosition);
-    EXPECT_EQ(*first.summary.playerPosition, *second.summary.playerPosition);
+    EXPECT_EQ(PlayedOut(first), PlayedOut(second));
     // A run that stops elsewhere ends in another state.
     const AppRun shorter = Run({"--menu-start", "--seconds", "9", "--seed", "7", "--input", script});
     EXPECT_NE(shorter.summary.digest, first.summary.digest);

@@ -58,12 +58,9 @@ TEST_F(CityWorldPlaytest, MoneyPickedUpBesideTheStartIsKeptInTheStoreForTheNextR
 // Each blow lands on one of the two people standing beside the start, who is hurt and keeps standing:
 // fists on the one down the sidewalk south, walked into backwards; the pistol picked up on the way south,
 // then, back north and a step to the west, its whole clip at the one ahead of the start.
-// Disabled: whether the blows land depends on what earlier runs in the same process left behind (the
-// same script hurts nobody when the app runs it alone, and under the sanitizers); the standing people's
-// hits are checked in-process by the city's scene tests until the runs are made independent.
-TEST_F(CityWorldPlaytest, DISABLED_FistsAndAPistolHurtThePeopleStandingBesideTheStart) {
+TEST_F(CityWorldPlaytest, FistsAndAPistolHurtThePeopleStandingBesideTheStart) {
     std::string punches, shots;
-    for (double at = 7.0; at < 10.0; at += 0.5)
+    for (double at = 7.0; at < 11.5; at += 0.5)
         punches += R"(, {"at": )" + std::to_string(at) + R"(, "press": ["Attack"]})";
     for (double at = 12.0; at < 20.0; at += 0.5)
         shots += R"(, {"at": )" + std::to_string(at) + R"(, "press": ["Attack"]})";
@@ -72,7 +69,7 @@ TEST_F(CityWorldPlaytest, DISABLED_FistsAndAPistolHurtThePeopleStandingBesideThe
         std::string script;
     } cases[] = {
         {"fists", R"({"steps": [{"at": 0.5, "axes": {"VerticalJoystick": -1}},
-                   {"at": 6.8, "axes": {"VerticalJoystick": 0}})" +
+                   {"at": 6.5, "axes": {"VerticalJoystick": 0}})" +
                       punches + "]}"},
         {"pistol", R"({"steps": [{"at": 0.5, "axes": {"VerticalJoystick": -1}},
                     {"at": 4.6, "axes": {"VerticalJoystick": 1}}, {"at": 8.6, "axes": {"VerticalJoystick": 0}},

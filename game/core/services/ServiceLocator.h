@@ -1,5 +1,6 @@
 // ServiceLocator: the static, per-scene registry of the scene's services (the first object carrying a
-// component of a type, cached per type, misses included), tagged objects, the player facade and the
+// component of a type, cached per type; a miss is remembered until a component of that type arrives in
+// the scenes, and a service destroyed is searched for again), tagged objects, the player facade and the
 // message hub. It belongs to the scene that was active when it was last initialised: a marker object in
 // that scene goes with it, and the first call after a scene load rebuilds the cache, the facade and the hub.
 #pragma once
@@ -23,9 +24,8 @@ public:
     // The scene's service of type T; with showError a miss logs "Service '{0}' was not found.".
     template <typename T>
     static T* Get(bool showError = true) {
-        engine::GameObject* o = Get(engine::TypeOf<T>(), showError, []() -> engine::GameObject* {
-            auto* c = dynamic_cast<engine::Component*>(engine::FindObjectOfType<T>());
-            return c ? c->gameObject() : nullptr;
+        engine::GameObject* o = Get(engine::TypeOf<T>(), showError, [](const engine::Component& c) {
+            return engine::ComponentAs<const T>(const_cast<engine::Component*>(&c)) != nullptr;
         });
         return o ? o->GetComponent<T>() : nullptr;
     }
@@ -50,8 +50,9 @@ public:
     static void Reset();
 
 private:
+    // The service answering `matches` (components of active objects), remembered per type.
     static engine::GameObject* Get(const engine::TypeInfo& type, bool showError,
-                                   engine::GameObject* (*search)());
+                                   bool (*matches)(const engine::Component&));
     static void InitIfNeeded();
     static void Init();
 };

@@ -28,27 +28,39 @@ TEST_F(ServiceLocatorTest, CachesTheFirstLookupUntilTheNextScene) {
     GameObject* first = Make("first");
     first->AddComponent<Service>();
     EXPECT_EQ(ServiceLocator::Get<Service>()->gameObject(), first);
-
-    // A cached service that is destroyed reads as missing and is not searched for again.
-    Object::DestroyImmediate(first);
-    GameObject* second = Make("second");
-    second->AddComponent<Service>();
-    EXPECT_EQ(ServiceLocator::Get<Service>(), nullptr);
-    EXPECT_EQ(ServiceErrors(), 1);
+    Make("another")->AddComponent<Service>();
+    EXPECT_EQ(ServiceLocator::Get<Service>()->gameObject(), first) << "the first answer holds";
 
     runtime.ReplaceActiveScene("Next", 2);
     GameObject* third = Make("third");
     third->AddComponent<DerivedService>();
     EXPECT_EQ(ServiceLocator::Get<Service>()->gameObject(), third);
-    EXPECT_EQ(ServiceErrors(), 1);
+    EXPECT_EQ(ServiceErrors(), 0);
 }
 
-TEST_F(ServiceLocatorTest, MissIsCachedAndLoggedOnEveryCallWithShowError) {
+// A miss (a lookup made while the scene is still being made, before the service's object exists) holds
+// only until a component that could answer arrives: added, or on an object that becomes active. A service
+// destroyed is looked for again.
+TEST_F(ServiceLocatorTest, AMissLastsUntilAServiceArrives) {
     EXPECT_EQ(ServiceLocator::Get<Service>(), nullptr);
     EXPECT_EQ(ServiceLocator::Get<Service>(false), nullptr);
-    Make("late")->AddComponent<Service>();
-    EXPECT_EQ(ServiceLocator::Get<Service>(), nullptr);
-    EXPECT_EQ(ServiceErrors(), 2);
+    EXPECT_EQ(ServiceErrors(), 1) << "logged on each call with showError";
+    Make("unrelated")->AddComponent<Listener>();
+    EXPECT_EQ(ServiceLocator::Get<Service>(false), nullptr);
+
+    GameObject* late = Make("late");
+    late->AddComponent<DerivedService>();
+    EXPECT_EQ(ServiceLocator::Get<Service>()->gameObject(), late);
+
+    Object::DestroyImmediate(late);
+    EXPECT_EQ(ServiceLocator::Get<Service>(false), nullptr);
+    GameObject* waiting = Make("waiting");
+    waiting->SetActive(false);
+    waiting->AddComponent<Service>();
+    EXPECT_EQ(ServiceLocator::Get<Service>(false), nullptr) << "inactive objects are not searched";
+    waiting->SetActive(true);
+    EXPECT_EQ(ServiceLocator::Get<Service>()->gameObject(), waiting);
+    EXPECT_EQ(ServiceErrors(), 1);
 }
 
 TEST_F(ServiceLocatorTest, PlainFormFindsDescribedTypes) {

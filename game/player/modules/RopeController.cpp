@@ -9,6 +9,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/health/DamageTypes.h"
@@ -274,6 +276,27 @@ void RopeController::TurnBody(float deltaTime) {
         self->SetRotation(targetRotation);
         fixingRotation = false;
     }
+    KeepFeetAboveGround();
+}
+
+// The pull takes the head to the point the rope hit while the body has not yet turned along the rope, and
+// after the pull the body turns back upright round its centre: on a shot at the ground or at a wall's foot
+// either would put the feet under the surface the head is on. The surface under the feet is looked for
+// from above the higher of head and feet, which the rope reached through open air.
+void RopeController::KeepFeetAboveGround() {
+    engine::Transform* self = transform();
+    const Vector3 feet = self->position();
+    const float headHeight = headPosition ? headPosition->position().y : feet.y;
+    const Vector3 from(feet.x, std::max(headHeight, feet.y) + 0.5f, feet.z);
+    const int mask = ~((1 << Layers::Player) | (1 << Layers::IgnoreRaycast));
+    engine::RaycastHit ground;
+    if (engine::Physics::Raycast(from, Vector3::down, ground, from.y - feet.y + 0.5f, mask,
+                                 engine::QueryTriggerInteraction::Ignore) &&
+        ground.point().y > feet.y) {
+        self->SetPosition(Vector3(feet.x, ground.point().y, feet.z));
+        if (rigidbody && rigidbody->velocity().y < 0.0f)
+            rigidbody->SetVelocity(Vector3(rigidbody->velocity().x, 0.0f, rigidbody->velocity().z));
+    }
 }
 
 RopeControlResult RopeController::Control(bool ropeDown, bool climbEnabled) {
@@ -347,6 +370,7 @@ void RopeController::FixedUpdate() {
         if (distance > 0.0f) {
             const Vector3 target = hit.point() - (head - self->position());
             self->SetPosition(Vector3::Lerp(self->position(), target, pullToRopeSpeed * dt / distance));
+            KeepFeetAboveGround();
         }
     } else if (animatorHandler->PullRopeState().Running() && !fakePullTimer.InProgress() &&
                pullingBoneTransform && pullingBoneRigidbody) {

@@ -84,6 +84,8 @@ private:
     RagdollHelper* VehicleStart(engine::GameObject* vehicle);
     void SetLinePoint(int index, const engine::Vector3& point);
     void TurnBody(float deltaTime);
+    // Lifts the body onto the surface under it when its feet went below it.
+    void KeepFeetAboveGround();
 
     engine::Ref<engine::Rigidbody> rigidbody;
     engine::Ref<PlayerAnimatorHandler> animatorHandler;

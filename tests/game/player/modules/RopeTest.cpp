@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -216,6 +218,45 @@ TEST_F(RopeTest, ANearCarPulledByTheRopeIsParalysed) {
     ShootAt({0, 1, 12});
     EXPECT_TRUE(facade->PullRope());
     EXPECT_TRUE(stopper->Paralyzed());
+}
+
+}  // namespace playertest
+
+namespace playertest {
+
+// A rope shot down at the ground, or at the foot of a wall, pulls the head to that point before the body
+// has turned along the rope: the feet stay on or above the ground all the way, and the player ends
+// standing on it.
+TEST_F(RopeTest, ARopeAtTheGroundOrAWallsFootNeverSinksTheBodyIntoTheGround) {
+    struct Case {
+        const char* name;
+        Vector3 target;
+        bool wall;
+    };
+    for (const Case& c :
+         {Case{"the ground ahead", {0, 0, 6}, false}, Case{"a wall's foot", {0, 0.05f, 9}, true},
+          Case{"the ground close by", {0, 0, 2.5f}, false}}) {
+        GameObject* wall = c.wall ? Block({0, 3, 10}, {6, 6, 2}, game::Layers::Default) : nullptr;
+        Step(0.02f);
+        ShootAt(c.target);
+        ASSERT_TRUE(rope->Running()) << c.name;
+        float lowest = 1e9f;
+        for (int i = 0; i < 300 && (rope->Running() || rope->FixingRotation()); ++i) {
+            Step(0.02f);
+            lowest = std::min(lowest, player->transform()->position().y);
+        }
+        Step(0.02f, 100);
+        lowest = std::min(lowest, player->transform()->position().y);
+        EXPECT_FALSE(rope->Running()) << c.name;
+        EXPECT_GT(lowest, -0.05f) << c.name << ": the feet went into the ground";
+        EXPECT_NEAR(player->transform()->position().y, 0.0f, 0.1f) << c.name << ": stands on the ground";
+        EXPECT_GT(player->transform()->up().y, 0.99f) << c.name;
+        if (wall)
+            Object::DestroyImmediate(wall);
+        player->transform()->SetPositionAndRotation(Vector3::zero, Quaternion::identity);
+        body->SetVelocity(Vector3::zero);
+        Step(0.02f, 20);
+    }
 }
 
 }  // namespace playertest

@@ -1,5 +1,7 @@
 #include "game/player/modules/GlideController.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -89,7 +91,9 @@ void GlideController::Control(const Vector3& move) {
         Mathf::Lerp(1.0f, MaxForwardForceCoeff,
                     Mathf::Clamp01((TresholdForwardSpeed - std::max(z, 0.0f)) / TresholdForwardSpeed));
     rigidbody->SetVelocity(t->TransformDirection(Vector3(v.x * 0.8f, v.y, z)));
-    const Vector3 thrust = Vector3::Lerp(t->forward() * forwardCoeff, t->up() * upCoeff, 0.3f);
+    // lerp(forward, up, 0.3), its upward part carrying the body's weight.
+    const float lift = std::max(1.0f, rigidbody->mass() / LiftMass);
+    const Vector3 thrust = t->forward() * (forwardCoeff * 0.7f) + t->up() * (upCoeff * 0.3f * lift);
     rigidbody->AddForce(thrust * (MaxGlideMoveForce * f / 10.0f), engine::ForceMode::Force);
 
     glideY.Update(engine::Time::fixedDeltaTime());

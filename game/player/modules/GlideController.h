@@ -1,7 +1,8 @@
 // GlideController: takes over when the player falls fast with no ground within the motor's ground ray: the
 // character spreads out and glides, steered by the stick, until it lands or stops falling. Gravity stays
 // on; forward stick adds thrust, mostly forward at low speed and with more lift when falling fast, and the
-// sideways speed is damped.
+// sideways speed is damped. The lift is sized for the body: its upward part works per LiftMass kilograms,
+// so that a grown person with the stick forward settles into a glide of about 4 m/s down.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -27,6 +28,8 @@ public:
     static constexpr float TresholdForwardSpeed = 20.0f;
     static constexpr float MaxUpForceCoeff = 3.0f;
     static constexpr float TresholdDownSpeed = 40.0f;
+    // The body mass the thrust's upward part is designed for; heavier bodies get it in proportion.
+    static constexpr float LiftMass = 4.4f;
 
     void Awake() override;
 

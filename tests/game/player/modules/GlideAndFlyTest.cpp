@@ -109,6 +109,21 @@ TEST_F(GlideAndFlyTest, AFastFallFarAboveTheGroundGlidesUntilLanding) {
     EXPECT_NEAR(Position().y, 0.0f, 0.1f);
 }
 
+// Held forward, a grown body glides: its fall slows to a few metres a second while it gains speed forward,
+// far from the free fall's 30 m/s after three seconds.
+TEST_F(GlideAndFlyTest, AGlideHeldForwardSinksSlowlyAndSpeedsAlong) {
+    DropUntilGliding(150.0f);
+    Press(KeyCode::W);
+    Step(0.02f, 300);
+    ASSERT_EQ(Mode(), CharacterMode::Glide);
+    const float forward = Vector3::Dot(body->velocity(), player->transform()->forward());
+    EXPECT_LT(body->velocity().y, -2.0f) << "still gliding down";
+    EXPECT_GT(body->velocity().y, -6.0f) << "a glide, not a fall";
+    EXPECT_GT(forward, 10.0f);
+    EXPECT_LT(forward, 30.0f);
+    Release(KeyCode::W);
+}
+
 TEST_F(GlideAndFlyTest, AGlideEndsAfterNotFallingForALittleWhile) {
     DropUntilGliding(80.0f);
     body->SetUseGravity(false);

@@ -1,6 +1,7 @@
 // CarStopper: brings a car (or a motorbike) nobody drives to rest: it brakes until it crawls below
-// 0.1 m/s, then once (when a wheel touches the ground) sends a zero driving call, zeroes the body's velocity
-// and puts it to sleep. Paralyze (the player's rope pulling the car) holds it off for 4 s.
+// 0.1 m/s, then once (when it stands on its wheels, a car settled on its springs) sends a zero driving
+// call, zeroes the body's velocity and puts it to sleep. Paralyze (the player's rope pulling the car) holds
+// it off for 4 s.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -17,6 +18,9 @@ class CarStopper : public engine::MonoBehaviour {
 public:
     static constexpr float ParalyzeDuration = 4.0f;
     static constexpr float RestSpeed = 0.1f;
+    // Settled: on its wheels with the body this still (m/s and rad/s) for this long (s).
+    static constexpr float SettleSpeed = 0.02f;
+    static constexpr float SettleTime = 0.3f;
 
     bool Stopping() const { return stopping; }
     void Paralyze() { paralyzedTimer.Run(ParalyzeDuration); }
@@ -29,6 +33,7 @@ public:
 
 private:
     bool OnGround() const;
+    bool StillOnItsSprings();
 
     engine::Ref<VehicleComponents> components;
     engine::Ref<engine::Rigidbody> body;
@@ -37,6 +42,7 @@ private:
     DurationTimer paralyzedTimer;
     bool stopping = false;
     bool stoped = false;
+    float settledFor = 0.0f;
 };
 
 }  // namespace game

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
@@ -14,6 +16,7 @@
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
 #include "game/player/ragdoll/RagdollHelper.h"
+#include "game/traffic/car/CarController.h"
 #include "game/vehicles/damage/VehicleExplosion.h"
 #include "game/vehicles/drivers/CarDriver.h"
 #include "game/vehicles/hub/VehicleComponents.h"
@@ -91,6 +94,28 @@ TEST_F(CityCarsTest, AParkedCarShotToPiecesBurnsExplodesAndItsWreckIsRemoved) {
     EXPECT_TRUE(kept);
     Seconds(2);
     EXPECT_FALSE(kept);
+}
+
+// Parked and left alone, a car rests on its wheels: asleep, with its springs carrying its whole weight (not
+// hung on them higher than it would stand once driven).
+TEST_F(CityCarsTest, AParkedCarAtRestStandsOnItsWheels) {
+    VehicleComponents* car = NearestParkedCar();
+    ASSERT_NE(car, nullptr);
+    Seconds(2);
+    auto* body = car->GetComponent<Rigidbody>();
+    auto* controller = car->GetComponent<CarController>();
+    ASSERT_TRUE(body && controller);
+    EXPECT_TRUE(body->IsSleeping());
+    float carried = 0.0f;
+    for (const auto& wheel : controller->WheelColliders()) {
+        ASSERT_TRUE(wheel);
+        EXPECT_TRUE(wheel->isGrounded()) << wheel->gameObject()->name();
+        WheelHit hit;
+        ASSERT_TRUE(wheel->GetGroundHit(hit));
+        carried += hit.force;
+    }
+    const float weight = body->mass() * -Physics::gravity().y;
+    EXPECT_NEAR(carried, weight, 0.03f * weight);
 }
 
 TEST_F(CityCarsTest, APersonHitByAFastCarFallsAndIsHurt) {

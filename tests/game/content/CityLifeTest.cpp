@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -42,6 +43,8 @@ protected:
     CityLifeTest() {
         PlayerPrefs::SetStore(&store);
         ServiceLocator::Reset();
+        // The run is the same every time; a seed whose spawner seats some of its people on rides.
+        Random::InitState(2);
         SceneManager::LoadScene("SmallCity (Simple)");
         Step(0.02f, 2);
         player = GameObject::FindWithTag(Tags::Player);

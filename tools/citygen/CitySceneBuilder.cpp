@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ai/enemies/MechAIController.h"
 #include "game/ai/enemies/TankAIController.h"
 #include "game/ai/pools/SmartPooler.h"
 #include "game/ai/spawners/AIVehicleSpawner.h"
@@ -178,7 +179,9 @@ GameObject* CitySceneBuilder::MakeServices() {
     auto* quality = o->AddComponent<game::QualitySchemeManager>();
     quality->schemes = dynamic_cast<game::QualitySchemes*>(library_.LoadAsset("Settings/QualitySchemes"));
     // The wanted level, with the boss spawners it sends at five stars.
-    o->AddComponent<game::AIMechSpawner>();
+    auto* mechs = o->AddComponent<game::AIMechSpawner>();
+    if (GameObject* mech = library_.LoadTemplate("Vehicles/EnemyMech"))
+        mechs->templates.emplace_back(mech->GetComponent<game::MechAIController>());
     auto* tanks = o->AddComponent<game::AITankSpawner>();
     if (GameObject* tank = library_.LoadTemplate("Vehicles/EnemyTank"))
         tanks->templates.emplace_back(tank->GetComponent<game::TankAIController>());

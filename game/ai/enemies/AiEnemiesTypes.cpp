@@ -6,6 +6,7 @@
 #include "game/ai/enemies/HelicopterAI.h"
 #include "game/ai/enemies/HelicopterAIConfig.h"
 #include "game/ai/enemies/HelicopterAim.h"
+#include "game/ai/enemies/MechAIController.h"
 #include "game/ai/enemies/TankAIController.h"
 #include "game/ai/enemies/VirtualPlayer.h"
 
@@ -19,6 +20,7 @@ void RegisterAiEnemiesTypes() {
     engine::TypeOf<VirtualPlayer>();
     engine::TypeOf<EnemyExplosion>();
     engine::TypeOf<TankAIController>();
+    engine::TypeOf<MechAIController>();
 }
 
 }  // namespace game

@@ -1,14 +1,96 @@
-// MechAIController: the enemy mech's controller. Stand-in: only the type, which the wanted level tests to
-// sound its alarm; the mech's brain comes with the AI.
+// MechAIController: an enemy mech hunting the player like the enemy tank, walking instead of driving and
+// turning its cabin instead of a turret. A mech with a jetpack arrives from the air and first falls and
+// lands. Weapons without a range limit (range 0 or less) reach the player at any distance.
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "game/ai/framework/AIController.h"
+#include "game/ai/framework/AIStateMachine.h"
+#include "game/ai/framework/IAIEntity.h"
+#include "game/ai/framework/ITargetManager.h"
 
 namespace game {
 
-class MechAIController : public AIController {
+class Health;
+class MechCabinRotator;
+class MechController;
+class PlayerModel;
+class WeaponController;
+
+class MechAIStateMachine : public AIStateMachine {
 public:
-    static void Describe(engine::TypeBuilder<MechAIController>& t) { t.Base<AIController>(); }
+    MechAIStateMachine(IAIEntity* entity, bool airborne) : AIStateMachine(entity), isAirborne(airborne) {}
+    AIState* DefaultState() override { return defaultState; }
+
+protected:
+    void GenerateStates(std::vector<std::unique_ptr<AIState>>& states) override;
+
+private:
+    AIState* defaultState = nullptr;
+    bool isAirborne = false;
+};
+
+class MechAIController : public AIController, public IAIEntity, public ITargetManager {
+public:
+    static constexpr float PLAYER_VERTICAL_OFFSET = 1.0f;
+    // The cabin follows a visible player this near while walking, whatever the weapon range.
+    static constexpr float CabinTrackDistance = 50.0f;
+    // Move directions nearer than this to straight ahead walk straight on.
+    static constexpr float TurnThreshold = 10.0f;
+
+    MechAIController();
+    MechAIController(const MechAIController& other);
+    ~MechAIController() override;
+
+    engine::Ref<engine::Transform> raycastPosition;
+    float maxFixAngle = 30.0f;
+
+    AIStateMachine* StateMachine() const { return aiStateMachine.get(); }
+    MechController* Mech() const { return mechController.get(); }
+    // Every weapon reaches without limit: the player is in range at any distance.
+    bool UnlimitedRange() const { return unlimitedRange; }
+
+    // IAIEntity
+    engine::GameObject* Owner() override { return gameObject(); }
+    ITargetManager* TargetManager() override { return this; }
+    engine::NavMeshAgent* NavMeshAgent() override { return navmeshAgent.get(); }
+    float Health() override;
+    void Move(const engine::Vector3& direction) override;
+    void RotateTo(const engine::Vector3& position) override;
+    void Attack(engine::GameObject* target) override;
+    float GetWeaponRange() override { return weaponRange; }
+
+    // ITargetManager
+    engine::GameObject* GetTarget() override;
+    engine::GameObject* GetVisibleTargetInRange() override;
+    engine::GameObject* GetVisibleTargetInRange(float range);
+
+    static void Describe(engine::TypeBuilder<MechAIController>& t);
+
+protected:
+    void OnInitialize() override;
+    void OnSpawn(const engine::Vector3& position) override;
+    void OnUpdate() override;
+
+private:
+    void AttackWith(WeaponController* weapons, engine::GameObject* target);
+
+    // Collaborators found at initialisation
+    engine::Ref<MechCabinRotator> cabineRotator;
+    engine::Ref<MechController> mechController;
+    std::vector<engine::Ref<WeaponController>> weaponControllers;
+    engine::Ref<engine::NavMeshAgent> navmeshAgent;
+    std::unique_ptr<MechAIStateMachine> aiStateMachine;
+    PlayerModel* player = nullptr;
+    engine::Ref<game::Health> health;
+
+    // Runtime state
+    float weaponRange = 0.0f;
+    bool unlimitedRange = false;
 };
 
 }  // namespace game

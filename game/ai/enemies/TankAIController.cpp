@@ -32,6 +32,7 @@ TankAIController::TankAIController(const TankAIController& other)
 TankAIController::~TankAIController() = default;
 
 void TankAIController::Describe(engine::TypeBuilder<TankAIController>& t) {
+    t.Base<AIController>();
     engine::Field(t, "raycastPosition", &TankAIController::raycastPosition);
 }
 

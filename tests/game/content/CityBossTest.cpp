@@ -1,8 +1,9 @@
-// The wanted level's boss on the generated city: at five stars an enemy tank comes near the player and
-// attacks him; when it is destroyed another may come later.
+// The wanted level's boss on the generated city: at five stars an enemy tank or mech comes near the player
+// and attacks him; when it is destroyed another may come later.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "game/ai/enemies/MechAIController.h"
 #include "game/ai/enemies/TankAIController.h"
 #include "game/ai/spawners/TankSpawner.h"
 #include "game/core/health/Health.h"
@@ -17,24 +18,26 @@ namespace {
 
 class CityBossTest : public contenttest::CityGameScene {
 protected:
-    TankAIController* Boss() {
-        for (TankAIController* tank : FindObjectsOfType<TankAIController>())
-            if (!tank->transform()->parent() && tank->gameObject()->activeInHierarchy())
-                return tank;
+    // The enemy tank or mech the wanted level sent.
+    AIController* Boss() {
+        for (AIController* boss : FindObjectsOfType<AIController>())
+            if ((dynamic_cast<TankAIController*>(boss) || dynamic_cast<MechAIController*>(boss)) &&
+                !boss->transform()->parent() && boss->gameObject()->activeInHierarchy())
+                return boss;
         return nullptr;
     }
     // Frames of 0.1 s until a boss is there or the time is up.
-    TankAIController* WaitForBoss(float seconds) {
+    AIController* WaitForBoss(float seconds) {
         for (float t = 0.0f; t < seconds; t += 0.1f) {
-            if (TankAIController* tank = Boss())
-                return tank;
+            if (AIController* boss = Boss())
+                return boss;
             Step(0.1f);
         }
         return Boss();
     }
 };
 
-TEST_F(CityBossTest, AtFiveStarsATankComesAttacksAndAnotherMayFollowWhenItIsDestroyed) {
+TEST_F(CityBossTest, AtFiveStarsATankOrAMechComesAttacksAndAnotherFollowsWhenItIsDestroyed) {
     GameObject* player = GameObject::FindWithTag(Tags::Player);
     ASSERT_NE(player, nullptr);
     auto* crime = ServiceLocator::Get<CrimeManager>();
@@ -46,8 +49,8 @@ TEST_F(CityBossTest, AtFiveStarsATankComesAttacksAndAnotherMayFollowWhenItIsDest
     Step(0.1f, 3);
     ASSERT_EQ(crime->StarCount(), 5);
 
-    TankAIController* tank = WaitForBoss(90.0f);
-    ASSERT_NE(tank, nullptr) << "a tank came";
+    AIController* tank = WaitForBoss(90.0f);
+    ASSERT_NE(tank, nullptr) << "a tank or a mech came";
     const float arrivedAt = Vector3::Distance(tank->transform()->position(), player->transform()->position());
     EXPECT_GT(arrivedAt, 20.0f) << "it comes from a distance";
     EXPECT_LT(arrivedAt, 50.0f);
@@ -56,15 +59,15 @@ TEST_F(CityBossTest, AtFiveStarsATankComesAttacksAndAnotherMayFollowWhenItIsDest
         Step(0.1f);
     EXPECT_LT(health->GetCurrentHealthNumeric(), before) << "it attacks him";
     EXPECT_LT(Vector3::Distance(tank->transform()->position(), player->transform()->position()),
-              tank->GetWeaponRange() + 5.0f);
+              dynamic_cast<IAIEntity*>(tank)->GetWeaponRange() + 5.0f);
 
     // Destroyed, it is gone; a new one may come after the wanted level's pause.
     Ref<GameObject> first = tank->gameObject();
     tank->GetComponent<Health>()->ApplyDamage(1e9f, 2, player);
     Step(0.1f, 30);
-    EXPECT_FALSE(first && first->GetComponent<TankAIController>() && first->activeInHierarchy());
-    TankAIController* second = WaitForBoss(120.0f);
-    ASSERT_NE(second, nullptr) << "another tank came";
+    EXPECT_FALSE(first && first->GetComponent<AIController>() && first->activeInHierarchy());
+    AIController* second = WaitForBoss(120.0f);
+    ASSERT_NE(second, nullptr) << "another one came";
     EXPECT_NE(second->gameObject(), first.get());
 }
 

@@ -6,7 +6,10 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/player/ragdoll/RagdollHelper.h"
+#include "game/core/health/DamageTypes.h"
+#include "game/core/health/Health.h"
 #include "game/traffic/car/VehicleModesHandler.h"
+#include "game/vehicles/damage/VehicleExplosion.h"
 #include "game/vehicles/drivers/BikeDriver.h"
 #include "game/vehicles/motorbike/MotorbikeAnimator.h"
 #include "game/vehicles/motorbike/MotorbikeControl.h"
@@ -170,6 +173,24 @@ TEST_F(MotorbikeTest, AHardHitThrowsTheRiderOffACarsLesserHitToo) {
         Object::DestroyImmediate(bike);
         Object::DestroyImmediate(other);
     }
+}
+
+TEST_F(MotorbikeTest, AMotorbikeShotToPiecesBurnsAndExplodesIntoItsWreck) {
+    Spawn();
+    auto* health = bike->GetComponent<game::Health>();
+    auto* explosion = bike->GetComponent<game::VehicleExplosion>();
+    ASSERT_TRUE(health && explosion);
+    health->ApplyDamage(health->maxHealth * 0.5f, game::DamageTypes::Shot, nullptr);
+    Seconds(0.1f);
+    EXPECT_TRUE(explosion->engineFire1->activeSelf());
+    Ref<GameObject> alive = bike;
+    const Vector3 where = bike->transform()->position();
+    health->ApplyDamage(health->maxHealth, game::DamageTypes::Shot, nullptr);
+    Seconds(0.1f);
+    EXPECT_FALSE(alive);
+    GameObject* wreck = GameObject::Find("MotorbikeWreck(Clone)");
+    ASSERT_NE(wreck, nullptr);
+    EXPECT_LT(Vector3::Distance(wreck->transform()->position(), where), 0.5f);
 }
 
 }  // namespace

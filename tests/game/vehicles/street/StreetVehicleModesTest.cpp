@@ -2,6 +2,7 @@
 // each mode, a parked vehicle turning loose, the thresholds that throw a rider off, and big damage.
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/health/Health.h"
@@ -194,6 +195,35 @@ TEST_F(StreetVehicleCrashTest, PreventCrashIgnoresEveryHitAndAnEmptyVehicleOnlyT
     crasher->Crash();
     EXPECT_EQ(crashes, 1) << "nobody rode it";
     EXPECT_EQ(Modes(bike)->Mode(), StreetVehicleMode::Free);
+}
+
+TEST_F(StreetVehicleCrashTest, AnNpcRiderFallsOnlyWhenACarHitsHimFasterThanSevenKilometresAnHour) {
+    struct Case {
+        float carKmh;
+        bool thrown;
+    } cases[] = {{6, false}, {8, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.carKmh);
+        bike = Spawn("Bicycle", {0, 0, 4});
+        hub = Hub(bike);
+        crasher = bike->GetComponent<game::StreetVehicleCrasher>();
+        GameObject* rider = MakePedestrian({2, 0, 4});
+        rider->GetComponent<game::BicycleDriver>()->RunDirectlySitting(hub);
+        Modes(bike)->SetAIState();
+        Step(kFrame);
+        GameObject* car = Make("Car");
+        car->SetTag(game::Tags::Vehicle);
+        auto* box = car->AddComponent<BoxCollider>();
+        auto* body = car->AddComponent<Rigidbody>();
+        body->SetUseGravity(false);
+        body->SetVelocity({c.carKmh / 3.6f, 0, 0});
+        crasher->OnCollisionEnter(engine::Collision(box, {}, Vector3::zero, Vector3::zero));
+        EXPECT_EQ(hub->driver == nullptr, c.thrown);
+        EXPECT_EQ(Modes(bike)->Mode(), c.thrown ? StreetVehicleMode::Free : StreetVehicleMode::AI);
+        Object::DestroyImmediate(car);
+        Object::DestroyImmediate(rider);
+        Object::DestroyImmediate(bike);
+    }
 }
 
 TEST_F(StreetVehicleCrashTest, DamageAboveFiftyThrowsTheRiderOffAndHurtsHim) {

@@ -35,8 +35,10 @@
 #include "game/gameplay/vehicleobjectives/ObjectiveDeliverVehicle.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveDestroyVehicle.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveDriveTo.h"
+#include "game/gameplay/vehicleobjectives/ObjectiveDropOffPassenger.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveFollowVehicle.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveGarage.h"
+#include "game/gameplay/vehicleobjectives/ObjectivePickupPassenger.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveUseVehicle.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/shops/GunShopItem.h"
@@ -68,6 +70,7 @@ constexpr int WantedShort = 7173, GetAwayShort = 7174, GetAwayLong = 7175;
 constexpr int GarageShort = 7176, GarageLong = 7177;
 constexpr int PistolShort = 7178, PistolLong = 7179;
 constexpr int DeliveryShort = 7180, DeliveryLong = 7181;
+constexpr int PickUpShort = 7182, PickUpLong = 7183, DropOffShort = 7184, DropOffLong = 7185;
 }  // namespace text
 
 }  // namespace
@@ -231,6 +234,7 @@ GameObject* QuestsBuilder::MakeQuests() {
                                                   text::JogLong);
     run->timeLimit = 30.0f;
     MakeGunLicense();
+    MakeALift();
     MakeTestDrive();
     MakeTailTheCar();
     MakeRexsErrands();
@@ -291,6 +295,28 @@ void QuestsBuilder::MakeGunLicense() {
                                                  shop ? shop->transform()->position() : FromStart(0, 0),
                                                  text::PistolShort, text::PistolLong);
     buy->itemToBuy = pistol_;
+}
+
+void QuestsBuilder::MakeALift() {
+    // One-time: Mara's friend waits on the sidewalk south of the givers for a lift up the street.
+    game::Quest* lift = AddQuest("a_lift");
+    const float lane = CityPlan::SidewalkWidth / 2 + 1.2f;
+    GameObject* sedan = library_.LoadTemplate("Vehicles/Sedan");
+    auto* use = AddObjective<game::ObjectiveUseVehicle>(lift, "GetIntoTheCar", FromStart(lane, 20),
+                                                        text::CarShort, text::CarLong);
+    use->vehicleToSpawn = sedan ? sedan->GetComponent<game::VehicleComponents>() : nullptr;
+    GameObject* spawn = MakeChild("SpawnPosition", use->gameObject());
+    spawn->transform()->SetPosition(FromStart(lane, 20) + Vector3(0, 0.1f, 0));
+    use->spawnPosition = spawn->transform();
+    auto* pickup = AddObjective<game::ObjectivePickupPassenger>(lift, "PickUpTheFriend", FromStart(lane, -15),
+                                                                text::PickUpShort, text::PickUpLong);
+    GameObject* waits = MakeChild("PassengerPosition", pickup->gameObject());
+    waits->transform()->SetPosition(FromStart(-0.5f, -15));
+    pickup->passengerPosition = waits->transform();
+    auto* dropOff = AddObjective<game::ObjectiveDropOffPassenger>(
+        lift, "DropOffTheFriend", FromStart(lane, 45), text::DropOffShort, text::DropOffLong);
+    dropOff->minDistance = 4.0f;
+    dropOff->despawnPassenger = true;
 }
 
 void QuestsBuilder::MakeRexsErrands() {

@@ -46,6 +46,7 @@ private:
     void MakeTailTheCar();
     void MakeRexsErrands();
     void MakeGunLicense();
+    void MakeALift();
     engine::GameObject* MakePoliceJobs();
     engine::GameObject* MakeATMs();
     void MakeIcons(game::MiniMap* miniMap);

@@ -44,6 +44,8 @@
 #include "game/gameplay/quests/QuestManager.h"
 #include "game/gameplay/quests/QuestProvider.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveDestroyVehicle.h"
+#include "game/gameplay/vehicleobjectives/ObjectiveDropOffPassenger.h"
+#include "game/gameplay/vehicleobjectives/ObjectivePickupPassenger.h"
 #include "game/gameplay/vehicleobjectives/ObjectiveUseVehicle.h"
 #include "game/player/status/CrimeManager.h"
 #include "game/traffic/car/VehicleModesHandler.h"
@@ -621,6 +623,48 @@ TEST_F(CityQuestTest, TheGunLicenseEndsWithThePistolBoughtAtTheShop) {
     pistol->Buy();
     EXPECT_TRUE(StepUntil([&] { return Shown(PanelType::QuestCompleted); }, 2.0f));
     EXPECT_EQ(Find("gui/QuestCompletedPanel/Window/Reward")->GetComponent<Text>()->text(), "150");
+}
+
+// Mara's friend needs a lift: the player in Rex's car stops beside him, he walks to the passenger door and
+// gets in, and at the stop up the street he gets out again.
+TEST_F(CityQuestTest, ALiftPicksTheFriendUpOnTheSidewalkAndDropsHimOffUpTheStreet) {
+    PlayerSaveEntity* save = ServiceLocator::Get<SaveEntities>()->PlayerSave();
+    save->finishedQuests = {"city_walk", "old_friend", "lost_coins"};
+    save->Save(true);
+    Quit();
+    Boot();
+    ASSERT_TRUE(Accept("Mara", 7029, "a_lift"));
+    ObjectiveUseVehicle* use = nullptr;
+    for (ObjectiveUseVehicle* o : FindObjectsOfType<ObjectiveUseVehicle>(true))
+        if (o->gameObject()->transform()->parent()->name() == "a_lift")
+            use = o;
+    ASSERT_TRUE(use && use->Vehicle());
+    VehicleComponents* car = use->Vehicle();
+    player->transform()->SetPosition(use->spawnPosition->position() + Vector3(-2.2f, 0, 0));
+    Step(0.02f, 25);
+    Tap(shared->vehicleButton.get());
+    ASSERT_TRUE(StepUntil([&] { return car->driver.get() == player->transform(); }, 8.0f));
+    Step(0.02f, 10);
+    if (Shown(PanelType::QuestNotification))
+        Tap(Find("gui/QuestNotificationPanel/Window/ButtonExit"));
+    EXPECT_EQ(shared->questInfo->GetComponentInChildren<Text>()->text(), QuestName(7182));
+
+    // Stopped in the lane beside him: he comes and sits beside the player.
+    const Vector3 pickup = FindObjectOfType<ObjectivePickupPassenger>(true)->transform()->position();
+    SeatBefore(car, pickup, Vector3::forward, 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return car->passenger != nullptr; }, 20.0f)) << "the friend got in";
+    Transform* friendInCar = car->passenger.get();
+    Step(0.02f, 10);
+    if (Shown(PanelType::QuestNotification))
+        Tap(Find("gui/QuestNotificationPanel/Window/ButtonExit"));
+    EXPECT_EQ(shared->questInfo->GetComponentInChildren<Text>()->text(), QuestName(7184));
+
+    // Up the street at his stop (the drive there is the test drive's) he gets out.
+    const Vector3 stop = FindObjectOfType<ObjectiveDropOffPassenger>(true)->transform()->position();
+    SeatBefore(car, stop, Vector3::forward, 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::QuestCompleted); }, 10.0f));
+    EXPECT_NE(car->passenger.get(), friendInCar) << "out of the car";
+    EXPECT_EQ(Find("gui/QuestCompletedPanel/Window/Reward")->GetComponent<Text>()->text(), "200");
 }
 
 TEST_F(CityQuestTest, ACarParkedInAGarageIsThereAfterARestart) {

@@ -7,6 +7,7 @@
 #include "game/core/services/Layers.h"
 #include "game/core/services/Tags.h"
 #include "game/vehicles/aircraft/AccelerationJoystick.h"
+#include "game/vehicles/aircraft/AirplaneBordersChecker.h"
 #include "tools/citygen/CityLooks.h"
 #include "tools/citygen/SceneParts.h"
 
@@ -38,6 +39,25 @@ std::vector<GameObject*> AirfieldBuilder::Build() {
         helicopter->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
         roots.push_back(helicopter);
         instances_.emplace_back(helicopter, "Vehicles/Helicopter");
+    }
+    // The runway along the strip east of the helipad, the player's airplane at its western end facing
+    // east, and the border checker that brings a plane flown out of the scene back.
+    GameObject* runway = MakeChild("Runway", nullptr);
+    runway->transform()->SetPosition(RunwayStart);
+    looks_.Shape("Strip", runway, "Cube", Vector3(RunwayLength / 2, 0.02f, 0),
+                 Vector3(RunwayLength, 0.02f, 8.0f), Paint::Asphalt);
+    for (float x = 10.0f; x < RunwayLength; x += 20.0f)
+        looks_.Shape("Mark", runway, "Cube", Vector3(x, 0.04f, 0), Vector3(8.0f, 0.02f, 0.4f),
+                     Paint::Sidewalk);
+    runway->AddComponent<game::AirplaneBordersChecker>();
+    roots.push_back(runway);
+    if (const GameObject* original = library_.LoadTemplate("Vehicles/Airplane")) {
+        GameObject* plane = engine::Instantiate(original);
+        plane->SetName("Airplane");
+        plane->transform()->SetPosition(RunwayStart + Vector3(6, 0, 0));
+        plane->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+        roots.push_back(plane);
+        instances_.emplace_back(plane, "Vehicles/Airplane");
     }
     (void)plan_;
     return roots;

@@ -1,6 +1,7 @@
-// AirfieldBuilder: the aircraft at the city's edge: a helipad in the strip between the southern ring street
-// and the city wall with the player's helicopter on it (its deck is the scene's "HeliGroundCollider"), and
-// the helicopter's climb lever, the scene service its flight control reads.
+// AirfieldBuilder: the airfield at the city's southern edge, in the strip between the ring street and the
+// city wall: a helipad with the player's helicopter (its deck is the scene's "HeliGroundCollider") and a
+// runway with the player's airplane, the airplane border checker, and the helicopter's climb lever, the
+// scene service its flight control reads.
 #pragma once
 
 #include <string>
@@ -25,6 +26,9 @@ public:
     static constexpr engine::Vector3 Helipad{-30.0f, 0.0f, -193.5f};
     static constexpr float HelipadSize = 11.0f;
     static constexpr float DeckHeight = 0.3f;
+    // The runway's western end, and its length east along the strip.
+    static constexpr engine::Vector3 RunwayStart{-15.0f, 0.0f, -193.5f};
+    static constexpr float RunwayLength = 190.0f;
 
     AirfieldBuilder(const CityPlan& plan, engine::ContentLibrary& library, CityLooks& looks)
         : plan_(plan), library_(library), looks_(looks) {}

@@ -412,9 +412,10 @@ void HudBuilder::MakeVehiclePanels(GameObject* gui) {
     respawn->_textMoney = text;
 }
 
-// The tank's and the mech's HUD: the shared controls a driver needs (the vehicle button to get out, the
-// steering or the stick, the crosshair), the tank's weapon buttons by what it carries, and the mech's fire,
-// technology and flight buttons and its weapon group switches.
+// The tank's, the mech's and the airplane's HUD: the shared controls a driver needs (the vehicle button to
+// get out, the steering or the stick, the crosshair), the tank's weapon buttons by what it carries, the
+// mech's fire, technology and flight buttons and its weapon group switches, and the airplane's reset button
+// (a plain panel: stand-in until the airplane's own panel with the border countdown).
 void HudBuilder::MakeCombatVehiclePanels(GameObject* gui) {
     auto* tank = HiddenPanel<game::TankPanel>("TankPanel", gui);
     tank->rocketsButton = TouchButton("TankRockets", tank->gameObject(), {1, 0.5f}, {-70, -60}, "Fire");
@@ -445,6 +446,12 @@ void HudBuilder::MakeCombatVehiclePanels(GameObject* gui) {
             Caption(b, next ? ">" : "<", 24);
         }
     }
+    auto* airplane = HiddenPanel<game::BasicPanel>("AirplanePanel", gui);
+    airplane->panelType = game::PanelType::Airplane;
+    airplane->visibleSharedGuiTypes = {SharedGuiType::VehicleButton, SharedGuiType::MiniMap,
+                                       SharedGuiType::PauseButton,   SharedGuiType::LeftJoystick,
+                                       SharedGuiType::QuestInfo,     SharedGuiType::HealthInfo};
+    TouchButton("AirplaneResetButton", airplane->gameObject(), {1, 0}, {-90, 90}, "Reset", 110);
 }
 
 // The player's cash under the pause button and the five wanted stars beside it, over every panel's HUD.

@@ -2,12 +2,17 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/vehicles/aircraft/AccelerationJoystick.h"
+#include "game/vehicles/aircraft/AirplaneBordersChecker.h"
+#include "game/vehicles/aircraft/AirplaneController.h"
+#include "game/vehicles/aircraft/AirplaneCrimeReporter.h"
 #include "game/vehicles/aircraft/AirplaneManager.h"
+#include "game/vehicles/aircraft/AirplaneWheel.h"
 #include "game/vehicles/aircraft/HelicopterControlDeactivator.h"
 #include "game/vehicles/aircraft/HelicopterController.h"
 #include "game/vehicles/aircraft/HelicopterControls.h"
 #include "game/vehicles/aircraft/HelicopterCrashAnimation.h"
 #include "game/vehicles/aircraft/HelicopterManager.h"
+#include "game/vehicles/aircraft/PlayerAirplaneController.h"
 #include "game/vehicles/aircraft/TiltController.h"
 
 namespace game {
@@ -15,6 +20,11 @@ namespace game {
 void RegisterVehiclesAircraftTypes() {
     engine::TypeOf<HelicopterManager>();
     engine::TypeOf<AirplaneManager>();
+    engine::TypeOf<AirplaneController>();
+    engine::TypeOf<AirplaneWheel>();
+    engine::TypeOf<PlayerAirplaneController>();
+    engine::TypeOf<AirplaneBordersChecker>();
+    engine::TypeOf<AirplaneCrimeReporter>();
     engine::TypeOf<AccelerationJoystick>();
     engine::TypeOf<HelicopterControls>();
     engine::TypeOf<HelicopterController>();

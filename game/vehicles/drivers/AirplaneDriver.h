@@ -1,16 +1,18 @@
-// AirplaneDriver: seats a character on an airplane (it shares the tank's parameter and sitting state).
-// Stand-in: its kind's states and parameter are in place, but it does not start yet (Runnable is false): the
-// per-frame walk through its get-in and get-out states comes with an airplane's Part.
+// AirplaneDriver: seats the player in an airplane (it shares the tank's parameter and sitting state) and
+// hands it to the airplane's manager until he leaves; his entering and leaving are told on the message hub
+// with the airplane, for the border checker and the crime reporter.
 #pragma once
 
 #include "game/core/animation/AnimatorState.h"
 #include "game/core/services/NotImplementedError.h"
 #include "game/player/motor/PlayerAnimatorHandler.h"
-#include "game/vehicles/drivers/AbstractVehicleDriver.h"
+#include "game/vehicles/drivers/SeatedVehicleDriver.h"
 
 namespace game {
 
-class AirplaneDriver : public AbstractVehicleDriver {
+class AirplaneManager;
+
+class AirplaneDriver : public SeatedVehicleDriver {
 public:
     VehicleType GetVehicleType() const override { return VehicleType::Airplane; }
     AnimatorState* GetSittingState() override {
@@ -25,11 +27,20 @@ public:
         if (animatorHandler)
             animatorHandler->SetUseTank(useVehicle);
     }
-    bool Runnable(bool) override { return false; }
-    // Its own way out comes with its Part; the base form would ask for the throw-out state.
-    void Stop() override {}
+    bool Runnable(bool useTargetTrigger) override;
+    bool Running() override;
+    void Stop() override;
+    void SetVehicled(bool vehicled, VehicleComponents* vehicle, bool fixRotation) override;
 
-    static void Describe(engine::TypeBuilder<AirplaneDriver>& t) { t.Base<AbstractVehicleDriver>(); }
+    static void Describe(engine::TypeBuilder<AirplaneDriver>& t) { t.Base<SeatedVehicleDriver>(); }
+
+protected:
+    void ActivateManager(VehicleComponents& vehicle) override;
+    bool ManagerActive(const VehicleComponents& vehicle) const override;
+    void DeactivateManager(VehicleComponents& vehicle) override;
+    bool LeavesWithVehicle() const override { return true; }
+    PanelType SeatedPanel() const override { return PanelType::Airplane; }
+    void ShowVehicleCamera(VehicleComponents& vehicle) override;
 };
 
 }  // namespace game

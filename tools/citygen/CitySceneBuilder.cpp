@@ -46,6 +46,7 @@
 #include "tools/citygen/CameraRigBuilder.h"
 #include "tools/citygen/CityLooks.h"
 #include "tools/citygen/CombatVehiclesBuilder.h"
+#include "tools/citygen/DumpstersBuilder.h"
 #include "tools/citygen/GaragesBuilder.h"
 #include "tools/citygen/GoalsBuilder.h"
 #include "tools/citygen/HudBuilder.h"
@@ -141,6 +142,10 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     roots.push_back(pools.Build());
     roots.push_back(pools.BuildCarriageways());
     for (const auto& [copy, name] : pools.Instances())
+        instances_.emplace_back(copy, name);
+    DumpstersBuilder dumpsters(plan_, library_);
+    roots.push_back(dumpsters.Build());
+    for (const auto& [copy, name] : dumpsters.Instances())
         instances_.emplace_back(copy, name);
     return roots;
 }

@@ -25,6 +25,7 @@
 #include "game/player/character/PlayerEnergyBar.h"
 #include "game/player/character/PlayerHealthBar.h"
 #include "game/player/controls/PCKeysController.h"
+#include "game/traffic/garbage/GarbageCapacity.h"
 #include "game/ui/buttons/ButtonsSwipeManager.h"
 #include "game/ui/buttons/MenuSceneButton.h"
 #include "game/ui/buttons/PauseButton.h"
@@ -391,6 +392,25 @@ void HudBuilder::MakeVehiclePanels(GameObject* gui) {
     auto* vehicle = HiddenPanel<game::VehiclePanel>("VehiclePanel", gui);
     vehicle->attackButton =
         TouchButton("WaterShootButton", vehicle->gameObject(), {1, 0.5f}, {-70, -60}, "Water");
+    // The garbage truck's buttons, in a column on the right; each shows while the truck can do it.
+    GameObject* panel = vehicle->gameObject();
+    vehicle->pitchforkDownButton =
+        TouchButton("PitchforkDown", panel, {1, 0.5f}, {-70, 200}, "Forks\ndown", 80);
+    vehicle->pitchforkUpButton = TouchButton("PitchforkUp", panel, {1, 0.5f}, {-70, 200}, "Forks\nup", 80);
+    vehicle->liftButton = TouchButton("LiftContainerButton", panel, {1, 0.5f}, {-160, 200}, "Lift", 80);
+    vehicle->dumpStartButton = TouchButton("DumpStartButton", panel, {1, 0.5f}, {-70, 110}, "Tip", 80);
+    vehicle->dumpEndButton = TouchButton("DumpEndButton", panel, {1, 0.5f}, {-160, 110}, "Lower", 80);
+    // How full the garbage truck is, under the job text; hidden until the player drives one.
+    GameObject* bar = Element("GarbageCapacity", gui, {0.5f, 1}, {204, 20}, {0, -170});
+    auto* capacity = bar->AddComponent<game::GarbageCapacity>();
+    GameObject* frame = Element("Frame", bar, {0.5f, 0.5f}, {204, 20}, {0, 0});
+    frame->AddComponent<engine::Image>()->SetColor(kPanel);
+    GameObject* fill = Element("Fill", bar, {0, 0.5f}, {0, 14}, {2, 0});
+    fill->GetComponent<engine::RectTransform>()->SetPivot({0, 0.5f});
+    fill->AddComponent<engine::Image>()->SetColor(Color(0.3f, 0.8f, 0.3f, 0.9f));
+    capacity->_capacityObject = frame;
+    capacity->_capacityValue = fill->GetComponent<engine::RectTransform>();
+    capacity->fullWidth = 200;
     auto* bicycle = HiddenPanel<game::BicyclePanel>("BicyclePanel", gui);
     bicycle->jumpButton =
         TouchButton("VehicleJumpButton", bicycle->gameObject(), {1, 0.5f}, {-70, -60}, "Jump");

@@ -9,6 +9,7 @@
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
 #include "game/core/settings/QualitySchemeManager.h"
+#include "game/traffic/garbage/ContainerParameters.h"
 #include "game/vehicles/hub/VehicleComponents.h"
 
 namespace game {
@@ -107,8 +108,11 @@ void DestroyGameObject::RemoveVehicle() {
                 pooler->Push(occupant);
             }
         }
-        // Stand-in: a garbage truck's dumpster is not returned to its place yet (the dumpsters come with
-        // the garbage truck job).
+        // A dumpster on a garbage truck's forks goes back to its place, free for the next truck.
+        for (ContainerParameters* dumpster : GetComponentsInChildren<ContainerParameters>(true)) {
+            dumpster->EndLif(true);
+            dumpster->ClearAIPoint();
+        }
     }
     engine::Object::Destroy(gameObject());
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/services/CustomUnityExtensions.h"
-#include "game/traffic/jobs/PlayerGarbageTruckControl.h"
+#include "game/traffic/garbage/PlayerGarbageTruckControl.h"
 #include "game/vehicles/drivers/BicycleDriver.h"
 #include "game/vehicles/drivers/BikeDriver.h"
 #include "game/vehicles/drivers/CarDriver.h"

@@ -2,11 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/traffic/jobs/AmbulanceAI.h"
-#include "game/traffic/jobs/ContainerParameters.h"
-#include "game/traffic/jobs/GarbageCapacity.h"
-#include "game/traffic/jobs/GarbageTruckDispatching.h"
 #include "game/traffic/jobs/PlayerFiretruckControl.h"
-#include "game/traffic/jobs/PlayerGarbageTruckControl.h"
 #include "game/traffic/jobs/PoliceCarAI.h"
 #include "game/traffic/jobs/PoliceCarDispatching.h"
 #include "game/traffic/jobs/SireneController.h"
@@ -19,10 +15,6 @@ void RegisterTrafficJobsTypes() {
     engine::TypeOf<PoliceCarDispatching>();
     engine::TypeOf<SireneController>();
     engine::TypeOf<PlayerFiretruckControl>();
-    engine::TypeOf<PlayerGarbageTruckControl>();
-    engine::TypeOf<GarbageCapacity>();
-    engine::TypeOf<ContainerParameters>();
-    engine::TypeOf<GarbageTruckDispatching>();
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@
 #include "game/traffic/driving/VehicleStuckManager.h"
 #include "game/traffic/jobs/AmbulanceAI.h"
 #include "game/traffic/jobs/PlayerFiretruckControl.h"
-#include "game/traffic/jobs/PlayerGarbageTruckControl.h"
+#include "game/traffic/garbage/PlayerGarbageTruckControl.h"
 #include "game/traffic/jobs/PoliceCarAI.h"
 #include "game/vehicles/aircraft/AirplaneManager.h"
 #include "game/vehicles/aircraft/HelicopterManager.h"

@@ -9,7 +9,7 @@
 #include "game/player/character/PlayerMonitor.h"
 #include "game/player/character/PlayerNavigator.h"
 #include "game/traffic/jobs/PlayerFiretruckControl.h"
-#include "game/traffic/jobs/PlayerGarbageTruckControl.h"
+#include "game/traffic/garbage/PlayerGarbageTruckControl.h"
 #include "tests/game/vehicles/VehicleScene.h"
 
 using namespace engine;

@@ -1,0 +1,74 @@
+#include "tools/citygen/DumpstersBuilder.h"
+
+#include <cstdint>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/data/ContentLibrary.h"
+#include "engine/math/RandomGenerator.h"
+
+namespace citygen {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// A dumpster's middle stands this far inside the sidewalk from the curb, clear of cars that brush it.
+constexpr float CurbInset = 1.6f;
+// Across the street east of the start, along the lane that runs north: the places of the job's four
+// dumpsters, relative to the start, and the dump's bay on the sidewalk just behind the fourth, so that a
+// truck that lifted it backs straight in.
+constexpr float StartDumpsters[] = {-40.0f, -10.0f, 10.0f, 50.0f};
+constexpr float DumpAlong = 38.0f;
+constexpr float DumpInset = 1.5f;
+// One block in this many has a dumpster for the trucks in traffic.
+constexpr int BlockShare = 3;
+constexpr float CornerClearance = 12.0f;
+constexpr float NearStart = 130.0f;
+
+}  // namespace
+
+void DumpstersBuilder::Place(GameObject* parent, const char* templateName, const Vector3& position,
+                             float yaw) {
+    const GameObject* prefab = library_.LoadTemplate(templateName);
+    if (!prefab)
+        return;
+    GameObject* copy = engine::Instantiate(prefab, parent->transform());
+    copy->transform()->SetPosition(position);
+    copy->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+    instances_.emplace_back(copy, templateName);
+}
+
+GameObject* DumpstersBuilder::Build() {
+    GameObject* root = GameObject::Create("Dumpsters");
+    const float y = CityPlan::CurbHeight;
+    const float inset = CityPlan::SidewalkWidth - CurbInset;
+    // The start is on a block's east sidewalk; across the street the curb faces west and the lane beside it
+    // runs north.
+    const Vector3 start = plan_.playerStart.position;
+    const float curb = start.x + CityPlan::SidewalkWidth / 2 + 2 * CityPlan::CarriagewayHalfWidth;
+    for (float along : StartDumpsters)
+        Place(root, Dumpster, Vector3(curb + CurbInset, y, start.z + along), 270.0f);
+    Place(root, Dump, Vector3(curb + DumpInset, y, start.z + DumpAlong), 0.0f);
+
+    engine::RandomGenerator random(
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(plan_.seed) * 104729u + 31u));
+    int index = 0;
+    for (const CityPlan::Block& b : plan_.blocks) {
+        // The blocks around the start keep to the job's dumpsters.
+        const Vector3 middle((b.minX + b.maxX) / 2, 0, (b.minZ + b.maxZ) / 2);
+        const bool nearStart = Vector3::Distance(middle, Vector3(start.x, 0, start.z)) < NearStart;
+        if (b.park || nearStart || index++ % BlockShare != 0)
+            continue;
+        // The west sidewalk faces west onto a lane that runs north, the east one east onto a lane south.
+        const bool west = random.Range(0, 2) == 0;
+        const float z = random.Range(b.minZ + CornerClearance, b.maxZ - CornerClearance);
+        if (west)
+            Place(root, Dumpster, Vector3(b.minX + inset, y, z), 270.0f);
+        else
+            Place(root, Dumpster, Vector3(b.maxX - inset, y, z), 90.0f);
+    }
+    return root;
+}
+
+}  // namespace citygen

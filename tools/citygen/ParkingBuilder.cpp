@@ -25,7 +25,7 @@ const engine::Bounds PlaceBounds(Vector3(0, 0.8f, 0), Vector3(2.0f, 1.5f, 4.5f))
 // A truck's place: eight metres long and taller.
 const engine::Bounds TruckBounds(Vector3(0, 1.6f, 0), Vector3(2.6f, 2.8f, 8.5f));
 // The garbage truck waits across the street a block south of the start, facing north.
-constexpr float TruckOffset = -52.0f;
+constexpr float TruckOffset = -60.0f;
 // Behind the player's start, at the curb of the lane beside his sidewalk (the car's middle 1.2 m from the
 // curb), so that walks from the start along the sidewalk pass it.
 constexpr float StartOffset = 10.0f;

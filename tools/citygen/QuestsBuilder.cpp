@@ -401,7 +401,8 @@ GameObject* QuestsBuilder::MakeATMs() {
         terminals_.push_back(o);
     };
     terminal("ATM 1", FromStart(-3, -6), 90.0f);
-    terminal("ATM 2", FromStart(7, 8), 270.0f);
+    // Across the carriageway (8 m) and the curb, clear of the wall east of the start and of the dumpsters.
+    terminal("ATM 2", FromStart(12, -20), 270.0f);
     root->AddComponent<game::ATMManager>();
     return root;
 }

@@ -57,6 +57,10 @@ bool GarbageTruckManager::PlayerMode() const {
     return vehicleModesHandler && vehicleModesHandler->mode == VehicleMode::Player;
 }
 
+ContainerParameters* GarbageTruckManager::SensedContainer() const {
+    return containerDetector ? containerDetector->ActualContainer() : nullptr;
+}
+
 bool GarbageTruckManager::CanLift() const {
     return ((containerDetector && containerDetector->ActualContainer()) || liftedContainer) &&
            pitchforkIsDown;

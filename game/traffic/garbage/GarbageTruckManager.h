@@ -55,6 +55,8 @@ public:
     void SetActualMissionPiece(MissionPiece piece) { actualMissionPiece = piece; }
     ContainerParameters* LiftedContainer() const { return liftedContainer.get(); }
     bool Lifting() const { return lifting; }
+    // The dumpster the fork sensor has in front of the forks, or none.
+    ContainerParameters* SensedContainer() const;
 
     void LiftDown();
     void LiftUp();

@@ -27,6 +27,8 @@ using S = GarbageSettings;
 namespace {
 
 constexpr float LiftWaitTime = 15.7f;
+constexpr float AlignedHeading = 0.9f;
+constexpr float AheadAngle = 30.0f;
 
 }  // namespace
 
@@ -106,6 +108,12 @@ void GarbageTruckAI::FindTarget() {
     for (const auto& point : containers) {
         if (!point || !point->activeInHierarchy() ||
             Vector3::Distance(point->transform()->position(), at) > S::AiCheckDistance)
+            continue;
+        // Only a point ahead on the truck's way, facing the way it drives: a truck on a crossing street
+        // would cut over the sidewalk to reach it.
+        const Vector3 to = point->transform()->position() - at;
+        if (Vector3::Dot(point->transform()->forward(), transform()->forward()) < AlignedHeading ||
+            Vector3::Angle(transform()->forward(), Vector3(to.x, 0, to.z)) > AheadAngle)
             continue;
         auto* container = point->GetComponentInParent<ContainerParameters>(true);
         auto* controller = point->GetComponent<AIPointController>();

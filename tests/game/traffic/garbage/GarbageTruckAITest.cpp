@@ -1,5 +1,6 @@
-// The AI garbage truck's choice of a dumpster: it reserves exactly one full dumpster within 20 m, never one
-// reserved already, and frees its reservation when the player takes the wheel or the truck is taken away.
+// The AI garbage truck's choice of a dumpster: it reserves exactly one full dumpster within 20 m ahead on its
+// way, never one reserved already, and frees its reservation when the player takes the wheel or the truck is
+// taken away.
 #include <gtest/gtest.h>
 
 #include "engine/core/Instantiate.h"
@@ -47,6 +48,10 @@ TEST_F(GarbageTruckAITest, ATruckReservesOneFreeDumpsterNearbyAndFreesItWhenTheP
     AIPointController* near = Dumpster(6);
     AIPointController* other = Dumpster(10);
     AIPointController* far = Dumpster(40);
+    // One across the street for the other lane: its point lies ahead too, but faces the other way.
+    GameObject* across = engine::Instantiate(engine::Resources::Load<GameObject>("Props/Dumpster"),
+                                             Vector3(-4, 0, -10), engine::Quaternion::Euler(0, 90, 0));
+    AIPointController* opposite = across->GetComponentInChildren<AIPointController>();
     taken->SetIsFull(true);
     GameObject* truck = Truck();
     Step(0.02f, 2);
@@ -54,7 +59,8 @@ TEST_F(GarbageTruckAITest, ATruckReservesOneFreeDumpsterNearbyAndFreesItWhenTheP
     ASSERT_NE(ai->ActualAIPoint(), nullptr);
     EXPECT_NE(ai->ActualAIPoint(), taken);
     EXPECT_NE(ai->ActualAIPoint(), far);
-    EXPECT_EQ(Reserved({near, other, far}), 1);
+    EXPECT_EQ(Reserved({near, other, far, opposite}), 1);
+    EXPECT_NE(ai->ActualAIPoint(), opposite);
     // Within 15 m of the point it heads for the lifting place beside the dumpster.
     EXPECT_EQ(ai->Target(), ai->ActualAIPoint()->finish.get());
 

@@ -2,7 +2,7 @@
 // lane beside one can lift it, and a dump, a bay on a sidewalk that trucks back into. Four dumpsters stand
 // along the street east of the player's start, across from him, one after another northward from the garbage
 // truck parked there, with the dump just behind the fourth; a few more stand on other blocks (drawn from the
-// city's seed) for the garbage trucks in traffic.
+// city's seed). The parked truck is the city's one: garbage trucks stay out of the traffic for now.
 #pragma once
 
 #include <string>
@@ -22,6 +22,7 @@ class DumpstersBuilder {
 public:
     static constexpr const char* Dumpster = "Props/Dumpster";
     static constexpr const char* Dump = "Props/Dump";
+    static constexpr const char* GarbageTruck = "Vehicles/GarbageTruck";
 
     DumpstersBuilder(const CityPlan& plan, engine::ContentLibrary& library)
         : plan_(plan), library_(library) {}

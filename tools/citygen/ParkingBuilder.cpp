@@ -22,10 +22,6 @@ using engine::Vector3;
 constexpr float CornerClearance = 10.0f;
 // The place's free box: a car's size with some room, relative to the point.
 const engine::Bounds PlaceBounds(Vector3(0, 0.8f, 0), Vector3(2.0f, 1.5f, 4.5f));
-// A truck's place: eight metres long and taller.
-const engine::Bounds TruckBounds(Vector3(0, 1.6f, 0), Vector3(2.6f, 2.8f, 8.5f));
-// The garbage truck waits across the street a block south of the start, facing north.
-constexpr float TruckOffset = -60.0f;
 // Behind the player's start, at the curb of the lane beside his sidewalk (the car's middle 1.2 m from the
 // curb), so that walks from the start along the sidewalk pass it.
 constexpr float StartOffset = 10.0f;
@@ -43,15 +39,14 @@ void ParkingBuilder::AddServices(GameObject* services) {
     services->AddComponent<game::VehicleSpawner>();
 }
 
-void ParkingBuilder::AddPlace(GameObject* parent, const Vector3& position, float yaw, const char* vehicleId,
-                              bool truck) {
+void ParkingBuilder::AddPlace(GameObject* parent, const Vector3& position, float yaw, const char* vehicleId) {
     GameObject* o = GameObject::Create("Parking Place " + std::to_string(count_++));
     o->transform()->SetParent(parent->transform(), false);
     o->transform()->SetPosition(position);
     o->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
     auto* point = o->AddComponent<game::CarSpawnPoint>();
     point->VehicleID = vehicleId;
-    point->Bounds = truck ? TruckBounds : PlaceBounds;
+    point->Bounds = PlaceBounds;
 }
 
 GameObject* ParkingBuilder::Build() {
@@ -83,10 +78,6 @@ GameObject* ParkingBuilder::Build() {
     const Vector3 start = plan_.playerStart.position;
     // The start is on a block's east sidewalk; the lane beside it runs south.
     AddPlace(root, Vector3(start.x + sidewalk + CurbOffset, 0.0f, start.z - StartOffset), 180.0f);
-    AddPlace(root,
-             Vector3(start.x + sidewalk + 2 * CityPlan::CarriagewayHalfWidth - CurbOffset - 0.3f, 0.0f,
-                     start.z + TruckOffset),
-             0.0f, "GarbageTruck", true);
     const Vector3 police = plan_.policeSpawn.position;
     AddPlace(root, Vector3(police.x + 8.0f, y, police.z), 270.0f, "Police");
 

@@ -1,7 +1,7 @@
 // ParkingBuilder: the city's parked cars. Parking places (CarSpawnPoint) stand on the blocks' sidewalks
 // along the streets, facing the way the lane beside them runs: one a short way behind the player's start at
-// the curb of the lane beside the park's sidewalk and a garbage truck across the street a block south,
-// one police car by the police station's marker, and one on a side of every other block (side and place drawn
+// the curb of the lane beside the park's sidewalk, one police car by the police station's marker, and one on
+// a side of every other block (side and place drawn
 // from the city's seed). The parked-car spawner above them fills the free places near the player with cars of
 // the catalogues the scene services get here, through the vehicle spawner service.
 #pragma once
@@ -26,7 +26,7 @@ public:
 
 private:
     void AddPlace(engine::GameObject* parent, const engine::Vector3& position, float yaw,
-                  const char* vehicleId = "", bool truck = false);
+                  const char* vehicleId = "");
 
     const CityPlan& plan_;
     engine::ContentLibrary& library_;

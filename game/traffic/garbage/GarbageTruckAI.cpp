@@ -29,6 +29,8 @@ namespace {
 constexpr float LiftWaitTime = 15.7f;
 constexpr float AlignedHeading = 0.9f;
 constexpr float AheadAngle = 30.0f;
+// The longest a truck backs away from a dumpster it gave up or emptied.
+constexpr float MaxBackingTime = 6.0f;
 
 }  // namespace
 
@@ -144,6 +146,11 @@ void GarbageTruckAI::FixedUpdate() {
     }
     if (vehicleModesHandler->mode != VehicleMode::AI)
         return;
+    // Backed away long enough without leaving a dumpster's trigger (given up far from it): drive on.
+    if (backingTimer.Done()) {
+        backingTimer.Stop();
+        StopCollect();
+    }
     // The dumpster went (blown up, taken away): forget it and look again.
     if (hasPoint && (!actualAIPoint || !actualAIPoint->gameObject()->activeInHierarchy())) {
         ReleasePoint();
@@ -276,6 +283,7 @@ void GarbageTruckAI::GoBack() {
     collecting = true;
     canMove = true;
     Reversing();
+    backingTimer.Run(MaxBackingTime);
 }
 
 void GarbageTruckAI::ResetParameters() {
@@ -288,6 +296,7 @@ void GarbageTruckAI::ResetParameters() {
 }
 
 void GarbageTruckAI::StopCollect() {
+    backingTimer.Stop();
     if (!collecting)
         return;
     ClearManualNavigate();

@@ -1,8 +1,9 @@
 // GarbageTruckAI: a garbage truck in AI traffic empties dumpsters on its way. Every 2 seconds it looks for a
-// full dumpster whose AI point lies within 20 metres ahead on its way, reserves it, drives to that point, then to the lifting
-// place in front of it, manoeuvres and lines up, lifts and empties it with the truck's machine, backs away
-// and returns to lane driving. It gives a dumpster up after 90 seconds; what it empties counts for no job.
-// Works only while the AI drives; a player who takes the wheel stops all of it and frees the dumpster.
+// full dumpster whose AI point lies within 20 metres ahead on its way, reserves it, drives to that point,
+// then to the lifting place in front of it, manoeuvres and lines up, lifts and empties it with the truck's
+// machine, backs away and returns to lane driving. It gives a dumpster up after 90 seconds; what it empties
+// counts for no job. Works only while the AI drives; a player who takes the wheel stops all of it and frees
+// the dumpster.
 #pragma once
 
 #include <vector>
@@ -83,6 +84,7 @@ private:
     DurationTimer checkDumpsterTimer;
     DurationTimer liftingDumpsterTimer;
     DurationTimer reversingTimer;
+    DurationTimer backingTimer;
     engine::Ref<AIPointController> actualAIPoint;
     // A point was chosen and not yet given up (the handle alone cannot tell a destroyed point from none).
     bool hasPoint = false;

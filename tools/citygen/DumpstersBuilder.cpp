@@ -18,8 +18,8 @@ constexpr float CurbInset = 1.6f;
 // Across the street east of the start, along the lane that runs north: the places of the job's four
 // dumpsters, relative to the start, and the dump's bay on the sidewalk just behind the fourth, so that a
 // truck that lifted it backs straight in.
-constexpr float StartDumpsters[] = {-40.0f, -10.0f, 10.0f, 50.0f};
-constexpr float DumpAlong = 38.0f;
+constexpr float StartDumpsters[] = {-40.0f, -10.0f, -2.0f, 60.0f};
+constexpr float DumpAlong = 48.0f;
 constexpr float TruckAlong = -60.0f;
 constexpr float DumpInset = 1.5f;
 // One block in this many has a dumpster for the trucks in traffic.

@@ -20,7 +20,6 @@ constexpr float CurbInset = 1.6f;
 // truck that lifted it backs straight in.
 constexpr float StartDumpsters[] = {-40.0f, -10.0f, -2.0f, 60.0f};
 constexpr float DumpAlong = 48.0f;
-constexpr float TruckAlong = -60.0f;
 constexpr float DumpInset = 1.5f;
 // One block in this many has a dumpster for the trucks in traffic.
 constexpr int BlockShare = 3;
@@ -51,8 +50,8 @@ GameObject* DumpstersBuilder::Build() {
     for (float along : StartDumpsters)
         Place(root, Dumpster, Vector3(curb + CurbInset, y, start.z + along), 270.0f);
     Place(root, Dump, Vector3(curb + DumpInset, y, start.z + DumpAlong), 0.0f);
-    // The garbage truck waits at that curb a block south of the start, facing north up the street.
-    Place(root, GarbageTruck, Vector3(curb - CityPlan::LaneOffset + 0.5f, 0.0f, start.z + TruckAlong), 0.0f);
+    // The garbage truck waits on the park's lawn south-west of the start, out of the traffic's way.
+    Place(root, GarbageTruck, Vector3(start.x - 24.5f, 0.17f, start.z - 22.0f), 90.0f);
 
     engine::RandomGenerator random(
         static_cast<std::int32_t>(static_cast<std::uint32_t>(plan_.seed) * 104729u + 31u));

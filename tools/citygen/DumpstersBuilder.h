@@ -1,8 +1,8 @@
 // DumpstersBuilder: the garbage job's world: dumpsters at the curbs, facing the road so that a truck in the
 // lane beside one can lift it, and a dump, a bay on a sidewalk that trucks back into. Four dumpsters stand
-// along the street east of the player's start, across from him, one after another northward from the garbage
-// truck parked there, with the dump just behind the fourth; a few more stand on other blocks (drawn from the
-// city's seed). The parked truck is the city's one: garbage trucks stay out of the traffic for now.
+// along the street east of the player's start, across from him, one after another northward, with the dump
+// just behind the fourth; a few more stand on other blocks (drawn from the city's seed). The garbage truck,
+// the city's one (garbage trucks stay out of the traffic for now), waits on the park's lawn.
 #pragma once
 
 #include <string>

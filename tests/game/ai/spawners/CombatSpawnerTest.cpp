@@ -45,6 +45,11 @@ protected:
         spawner->Despawned.Add(this, &CombatSpawnerTest::OnDespawned);
         Step(0.02f);
     }
+    // The fixture is no engine object: it stops listening before the scene is torn down.
+    ~CombatSpawnerTest() override {
+        spawner->Spawned.Remove(this, &CombatSpawnerTest::OnSpawned);
+        spawner->Despawned.Remove(this, &CombatSpawnerTest::OnDespawned);
+    }
     void OnSpawned() { ++spawned; }
     void OnDespawned() { ++despawned; }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "game/ai/spawners/DistantTankDestroyer.h"
 #include "game/ai/spawners/TankSpawnPoint.h"
@@ -37,13 +39,23 @@ protected:
         spawner->OnActivatePoint.Add(this, &WorldTankPointsTest::OnActivated);
         spawner->OnDeactivatePoint.Add(this, &WorldTankPointsTest::OnDeactivated);
         runtime.EndConstruction();
+        spawners.emplace_back(spawner);
         return spawner;
+    }
+    // The fixture is no engine object: it stops listening before the scene is torn down.
+    ~WorldTankPointsTest() override {
+        for (const Ref<game::TankSpawner>& spawner : spawners)
+            if (spawner) {
+                spawner->OnActivatePoint.Remove(this, &WorldTankPointsTest::OnActivated);
+                spawner->OnDeactivatePoint.Remove(this, &WorldTankPointsTest::OnDeactivated);
+            }
     }
     void OnActivated(game::TankSpawnPoint*) { ++activations; }
     void OnDeactivated(game::TankSpawnPoint*) { ++deactivations; }
 
     GameObject* player = nullptr;
     GameObject* tank = nullptr;
+    std::vector<Ref<game::TankSpawner>> spawners;
     int activations = 0;
     int deactivations = 0;
 };

@@ -129,11 +129,6 @@ struct BodyRec : SimObject {
     unsigned long long wheelStep = 0;    // the step its wheels were last counted in, and how many
     int wheelCount = 0;
     int wheelBraking = 0;  // of them braked on the ground
-    // What its wheels' rays may meet this step: the collision objects whose boxes overlap an area round the
-    // body and under it, found once for all of its wheels.
-    unsigned long long wheelAreaStep = 0;
-    btVector3 wheelAreaMin{0, 0, 0}, wheelAreaMax{0, 0, 0};
-    std::vector<const btCollisionObject*> wheelArea;
     bool movedThisStep = false;
     bool activeBefore = false;
 

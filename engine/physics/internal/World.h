@@ -120,8 +120,6 @@ public:
     // A wheel's ray (in Wheels.cpp): the nearest solid collider not of the given body, on the layers given.
     bool WheelRay(const Vector3& origin, const Vector3& direction, float length, const BodyRec* skip,
                   uint32_t layerMask, QueryHit& hit);
-    // Finds what the body's wheels' rays may meet this step, round the body and the ray from `from` to `to`.
-    void FindWheelArea(BodyRec& body, const btVector3& from, const btVector3& to);
     // The mass a push along the unit direction at the world point meets on the body (turning included);
     // 0 for a body not in the world or one that does not move.
     float EffectiveMass(const Rigidbody& body, const Vector3& point, const Vector3& direction) const;

@@ -61,6 +61,7 @@
 #include "tools/citygen/SkateparkBuilder.h"
 #include "tools/citygen/StandingPeopleBuilder.h"
 #include "tools/citygen/StreetVehiclesBuilder.h"
+#include "tools/citygen/TaxiSpotsBuilder.h"
 #include "tools/citygen/WorldEdgeBuilder.h"
 #include "tools/citygen/WorldTanksBuilder.h"
 
@@ -147,6 +148,7 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     roots.push_back(dumpsters.Build());
     for (const auto& [copy, name] : dumpsters.Instances())
         instances_.emplace_back(copy, name);
+    roots.push_back(TaxiSpotsBuilder(plan_, library_, looks_).Build());
     return roots;
 }
 

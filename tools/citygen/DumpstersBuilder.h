@@ -23,6 +23,8 @@ public:
     static constexpr const char* Dumpster = "Props/Dumpster";
     static constexpr const char* Dump = "Props/Dump";
     static constexpr const char* GarbageTruck = "Vehicles/GarbageTruck";
+    static constexpr const char* FireTruck = "Vehicles/FireTruck";
+    static constexpr const char* Ambulance = "Vehicles/Ambulance";
 
     DumpstersBuilder(const CityPlan& plan, engine::ContentLibrary& library)
         : plan_(plan), library_(library) {}

@@ -6,6 +6,8 @@
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
 #include "game/gameplay/missions/MissionManager.h"
+#include "game/traffic/jobs/TaxiSpot.h"
+#include "game/traffic/jobs/TaxiSpots.h"
 #include "game/vehicles/drivers/CarDriver.h"
 #include "game/vehicles/hub/VehicleHandleSensor.h"
 
@@ -18,6 +20,12 @@ void TaxiStopperAIModule::Awake() {
     vehicleHandleSensor = GetComponentSafe<VehicleHandleSensor>(ComponentsRoot());
     player = ServiceLocator::GetGameObject(Tags::Player);
     missionManager = ServiceLocator::Get<MissionManager>();
+}
+
+engine::Vector3 TaxiStopperAIModule::TargetSpotPosition() const {
+    if (taxiSpots && taxiSpots->TargetSpot())
+        return taxiSpots->TargetSpot()->transform()->position();
+    return waitingSpot;
 }
 
 void TaxiStopperAIModule::ResetStates() {
@@ -50,6 +58,9 @@ bool TaxiStopperAIModule::TaxiStoppedNear(const engine::Vector3& point) const {
 void TaxiStopperAIModule::Update() {
     if (!carRigidbody || !carDriver || !walker)
         return;
+    // Looked up at the first ride: the pools' people are made before the spots when the scene loads.
+    if (!taxiSpots)
+        taxiSpots = ServiceLocator::Get<TaxiSpots>(false);
     if (!player || engine::Vector3::Distance(player->transform()->position(), carRigidbody->position()) >
                        PlayerLeaveDistance) {
         if (carDriver->Running())
@@ -66,12 +77,20 @@ void TaxiStopperAIModule::Update() {
         if (!current) {
             carDriver->Stop();
             ClearTaxi();
+        } else if (taxiSpots && taxiSpots->TargetIsDestination() &&
+                   engine::Vector3::Distance(ComponentsRoot()->transform()->position(),
+                                             TargetSpotPosition()) < StopDistance &&
+                   carRigidbody->velocity().magnitude() * 3.6f < StopSpeedKmh) {
+            // At the destination: out, and the job is done.
+            carDriver->Stop();
+            if (missionManager)
+                missionManager->FinishMission(missionKey, true);
         }
         return;
     }
     if (!current) {
         ClearTaxi();
-    } else if (TaxiStoppedNear(waitingSpot) && targetHandle) {
+    } else if (TaxiStoppedNear(TargetSpotPosition()) && targetHandle) {
         if (!walker->CompareCommand(this, NavmeshWalkerState::FollowTarget))
             walker->FollowTransform(this, targetHandle->gameObject(), NavmeshWalkerSpeed::Walk);
     } else {

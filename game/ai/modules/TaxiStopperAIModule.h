@@ -1,9 +1,6 @@
 // TaxiStopperAIModule: the taxi passenger. He waits at the taxi spot, walks to the taxi's door when it
 // stops nearby, rides, and gets out at the destination, completing the taxi job. The taxi spot fills the
 // three job fields and switches the module on; the brain ends it when the taxi or the mission is gone.
-// Stand-in: the taxi spots (the taxi job's dispatcher) are not built yet, so the waiting spot is where the
-// passenger was placed and no destination is known: a ride ends by the player going away or the mission
-// ending, not by arriving.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -20,6 +17,7 @@ namespace game {
 class CarDriver;
 class MissionManager;
 class NavmeshWalker;
+class TaxiSpots;
 class VehicleHandleSensor;
 
 class TaxiStopperAIModule : public AbstractAIScript, public IResetable {
@@ -44,6 +42,8 @@ public:
 
 private:
     bool TaxiStoppedNear(const engine::Vector3& point) const;
+    // Where the job's target spot is (where he waits, then where he goes); where he was placed without one.
+    engine::Vector3 TargetSpotPosition() const;
     void ClearTaxi();
 
     // Collaborators found at creation
@@ -52,6 +52,7 @@ private:
     engine::Ref<VehicleHandleSensor> vehicleHandleSensor;
     engine::Ref<engine::GameObject> player;
     engine::Ref<MissionManager> missionManager;
+    engine::Ref<TaxiSpots> taxiSpots;
 
     // Runtime state
     engine::Vector3 waitingSpot;

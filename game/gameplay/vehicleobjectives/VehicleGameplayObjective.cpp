@@ -12,6 +12,7 @@
 #include "game/core/services/PhysicsUtils.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/player/character/PlayerModel.h"
+#include "game/traffic/jobs/TaxiDispatching.h"
 #include "game/vehicles/hub/VehicleComponents.h"
 #include "game/vehicles/hub/VehicleType.h"
 
@@ -52,6 +53,9 @@ VehicleComponents* VehicleGameplayObjective::SpawnVehicle() {
     health = vehicle->health ? vehicle->health.get() : vehicle->GetComponent<Health>();
     if (health)
         health->OnDie.Add(this, &VehicleGameplayObjective::OnHealthDied);
+    // A quest's taxi, ambulance or bus offers no passenger jobs.
+    if (auto* dispatcher = vehicle->GetComponent<TaxiDispatching>())
+        dispatcher->SetEnabled(false);
     return vehicle.get();
 }
 

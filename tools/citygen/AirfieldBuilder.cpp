@@ -6,6 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "game/core/services/Layers.h"
 #include "game/core/services/Tags.h"
+#include "game/core/world/TowerRadar.h"
 #include "game/vehicles/aircraft/AccelerationJoystick.h"
 #include "game/vehicles/aircraft/AirplaneBordersChecker.h"
 #include "tools/citygen/CityLooks.h"
@@ -40,6 +41,17 @@ std::vector<GameObject*> AirfieldBuilder::Build() {
         roots.push_back(helicopter);
         instances_.emplace_back(helicopter, "Vehicles/Helicopter");
     }
+    // The control tower west of the helipad, its radar dish turning on the roof.
+    GameObject* tower = MakeChild("Control Tower", nullptr);
+    tower->transform()->SetPosition(Helipad + Vector3(-15.0f, 0, 0));
+    looks_.Box("Tower", tower, Vector3(0, TowerHeight / 2, 0), Vector3(4.0f, TowerHeight, 4.0f),
+               Paint::Building2, 0);
+    GameObject* radar = MakeChild("Radar", tower);
+    radar->transform()->SetLocalPosition(Vector3(0, TowerHeight + 0.5f, 0));
+    radar->AddComponent<game::TowerRadar>();
+    looks_.Shape("Dish", radar, "Cube", Vector3::zero, Vector3(3.0f, 0.3f, 0.5f), Paint::Sidewalk);
+    roots.push_back(tower);
+
     // The runway along the strip east of the helipad, the player's airplane at its western end facing
     // east, and the border checker that brings a plane flown out of the scene back.
     GameObject* runway = MakeChild("Runway", nullptr);

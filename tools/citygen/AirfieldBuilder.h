@@ -1,7 +1,7 @@
 // AirfieldBuilder: the airfield at the city's southern edge, in the strip between the ring street and the
 // city wall: a helipad with the player's helicopter (its deck is the scene's "HeliGroundCollider") and a
-// runway with the player's airplane, the airplane border checker, and the helicopter's climb lever, the
-// scene service its flight control reads.
+// runway with the player's airplane, the airplane border checker, a control tower with its turning radar,
+// and the helicopter's climb lever, the scene service its flight control reads.
 #pragma once
 
 #include <string>
@@ -26,6 +26,7 @@ public:
     static constexpr engine::Vector3 Helipad{-30.0f, 0.0f, -193.5f};
     static constexpr float HelipadSize = 11.0f;
     static constexpr float DeckHeight = 0.3f;
+    static constexpr float TowerHeight = 12.0f;
     // The runway's western end, and its length east along the strip.
     static constexpr engine::Vector3 RunwayStart{-15.0f, 0.0f, -193.5f};
     static constexpr float RunwayLength = 190.0f;

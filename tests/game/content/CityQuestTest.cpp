@@ -639,7 +639,9 @@ TEST_F(CityQuestTest, ALiftPicksTheFriendUpOnTheSidewalkAndDropsHimOffUpTheStree
         if (o->gameObject()->transform()->parent()->name() == "a_lift")
             use = o;
     ASSERT_TRUE(use && use->Vehicle());
-    VehicleComponents* car = use->Vehicle();
+    // Held by reference: the quest takes the car away as it ends.
+    Ref<VehicleComponents> ride(use->Vehicle());
+    VehicleComponents* car = ride.get();
     player->transform()->SetPosition(use->spawnPosition->position() + Vector3(-2.2f, 0, 0));
     Step(0.02f, 25);
     Tap(shared->vehicleButton.get());
@@ -653,7 +655,7 @@ TEST_F(CityQuestTest, ALiftPicksTheFriendUpOnTheSidewalkAndDropsHimOffUpTheStree
     const Vector3 pickup = FindObjectOfType<ObjectivePickupPassenger>(true)->transform()->position();
     SeatBefore(car, pickup, Vector3::forward, 0.0f);
     ASSERT_TRUE(StepUntil([&] { return car->passenger != nullptr; }, 20.0f)) << "the friend got in";
-    Transform* friendInCar = car->passenger.get();
+    Ref<Transform> friendInCar = car->passenger;
     Step(0.02f, 10);
     if (Shown(PanelType::QuestNotification))
         Tap(Find("gui/QuestNotificationPanel/Window/ButtonExit"));
@@ -663,7 +665,7 @@ TEST_F(CityQuestTest, ALiftPicksTheFriendUpOnTheSidewalkAndDropsHimOffUpTheStree
     const Vector3 stop = FindObjectOfType<ObjectiveDropOffPassenger>(true)->transform()->position();
     SeatBefore(car, stop, Vector3::forward, 0.0f);
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::QuestCompleted); }, 10.0f));
-    EXPECT_NE(car->passenger.get(), friendInCar) << "out of the car";
+    EXPECT_TRUE(!ride || ride->passenger.get() != friendInCar.get()) << "out of the car";
     EXPECT_EQ(Find("gui/QuestCompletedPanel/Window/Reward")->GetComponent<Text>()->text(), "200");
 }
 

@@ -14,16 +14,6 @@ namespace game {
 using engine::Quaternion;
 using engine::Vector3;
 
-namespace {
-float Signed(float degrees) {
-    while (degrees > 180.0f)
-        degrees -= 360.0f;
-    while (degrees < -180.0f)
-        degrees += 360.0f;
-    return degrees;
-}
-}  // namespace
-
 void MechCabinRotator::Describe(engine::TypeBuilder<MechCabinRotator>& t) {
     engine::Field(t, "Type", &MechCabinRotator::Type);
     engine::Field(t, "horizontalSpeed", &MechCabinRotator::horizontalSpeed);
@@ -78,8 +68,9 @@ void MechCabinRotator::FixedUpdate() {
 void MechCabinRotator::TurnToward(const Vector3& localDirection, float step) {
     if (localDirection.sqrMagnitude() < 1e-8f)
         return;
-    const float yaw = engine::Mathf::Clamp(Signed(Quaternion::LookRotation(localDirection).eulerAngles().y),
-                                           -maxAngle, maxAngle);
+    const float yaw = engine::Mathf::Clamp(
+        engine::Mathf::WrapAngle(Quaternion::LookRotation(localDirection).eulerAngles().y), -maxAngle,
+        maxAngle);
     const Quaternion before = Cabin()->localRotation();
     const Quaternion after = Quaternion::Lerp(before, Quaternion::Euler(initialEuler.x, yaw, initialEuler.z),
                                               engine::Mathf::Clamp01(step * horizontalSpeed));

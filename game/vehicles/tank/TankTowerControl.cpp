@@ -13,16 +13,6 @@ namespace game {
 using engine::Quaternion;
 using engine::Vector3;
 
-namespace {
-float Signed(float degrees) {
-    while (degrees > 180.0f)
-        degrees -= 360.0f;
-    while (degrees < -180.0f)
-        degrees += 360.0f;
-    return degrees;
-}
-}  // namespace
-
 void TankTowerControl::Describe(engine::TypeBuilder<TankTowerControl>& t) {
     using Self = TankTowerControl;
     engine::Field(t, "horizontalSpeed", &Self::horizontalSpeed);
@@ -88,7 +78,8 @@ void TankTowerControl::TurnToLocalTarget(float deltaTime) {
         horizontalSpeed * deltaTime));
     if (!cannonTransform)
         return;
-    const float pitch = engine::Mathf::Clamp(Signed(look.x), minCannonAngle, maxCannonAngle);
+    const float pitch =
+        engine::Mathf::Clamp(engine::Mathf::WrapAngle(look.x), minCannonAngle, maxCannonAngle);
     cannonTransform->SetLocalRotation(Quaternion::RotateTowards(
         cannonTransform->localRotation(),
         Quaternion::Euler(pitch, initialCannonEuler.y, initialCannonEuler.z), verticalSpeed * deltaTime));

@@ -1,40 +1,28 @@
-#include "game/ai/enemies/TankAIStates.h"
+#include "game/ai/enemies/EnemyVehicleAIStates.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "game/ai/enemies/TankAIController.h"
 #include "game/ai/framework/AIUtils.h"
 #include "game/core/health/Health.h"
 
 namespace game {
 
-TankAIController* TankAIState::Tank() const {
-    return dynamic_cast<TankAIController*>(AIEntity);
-}
-
-void TankAIState::SetStopped(bool stopped) const {
+void EnemyVehicleAIState::SetStopped(bool stopped) const {
     if (engine::NavMeshAgent* agent = NavMeshAgent();
         agent && agent->isActiveAndEnabled() && agent->isOnNavMesh())
         agent->SetIsStopped(stopped);
 }
 
-// ---- Idle ---------------------------------------------------------------------------------------------
-
-AIState* TankAIStateIdle::GetNextState() {
-    if (Health() == 0.0f)
-        return GetFollower<TankAIStateDead>();
-    if (AIEntity->TargetManager()->GetVisibleTargetInRange())
-        return GetFollower<TankAIStateAttack>();
-    if (AIEntity->TargetManager()->GetTarget())
-        if (AIState* go = GetFollower<TankAIStateGoToWeaponRange>(); go && go->IsValid())
-            return go;
-    return this;
+bool EnemyVehicleAIState::IsDown(engine::GameObject* target) {
+    auto* health = target->GetComponent<game::Health>();
+    return !health || health->GetCurrentHealth() == 0.0f;
 }
 
 // ---- GoToWeaponRange ----------------------------------------------------------------------------------
 
-engine::Vector3 TankAIStateGoToWeaponRange::GetTargetPosition() const {
+engine::Vector3 EnemyVehicleAIGoToWeaponRange::GetTargetPosition() const {
     engine::GameObject* target = AIEntity->TargetManager()->GetTarget();
     if (!target)
         return engine::Vector3::zero;
@@ -48,19 +36,19 @@ engine::Vector3 TankAIStateGoToWeaponRange::GetTargetPosition() const {
     return engine::Vector3::zero;
 }
 
-bool TankAIStateGoToWeaponRange::OnIsValid() {
+bool EnemyVehicleAIGoToWeaponRange::OnIsValid() {
     const engine::Vector3 point = GetTargetPosition();
     return point != engine::Vector3::zero && engine::Vector3::Distance(point, Position()) > maxDistance;
 }
 
-void TankAIStateGoToWeaponRange::OnEnter() {
+void EnemyVehicleAIGoToWeaponRange::OnEnter() {
     SetStopped(false);
     const float range = AIEntity->GetWeaponRange();
     goToRange = engine::Random::Range(0.75f * range, range);
     isMoving = true;
 }
 
-void TankAIStateGoToWeaponRange::OnUpdate(float) {
+void EnemyVehicleAIGoToWeaponRange::OnUpdate(float) {
     const engine::Vector3 point = GetTargetPosition();
     if (point == engine::Vector3::zero) {
         isMoving = false;
@@ -75,36 +63,13 @@ void TankAIStateGoToWeaponRange::OnUpdate(float) {
     isMoving = engine::Vector3::Distance(point, Position()) > goToRange;
 }
 
-AIState* TankAIStateGoToWeaponRange::GetNextState() {
-    if (Health() == 0.0f)
-        return GetFollower<TankAIStateDead>();
-    if (isMoving)
-        return this;
-    return GetFollower<TankAIStateIdle>();
-}
-
 // ---- Attack -------------------------------------------------------------------------------------------
 
-void TankAIStateAttack::OnUpdate(float) {
+void EnemyVehicleAIAttack::OnUpdate(float) {
     if (engine::GameObject* target = AIEntity->TargetManager()->GetVisibleTargetInRange()) {
         AIEntity->RotateTo(target->transform()->position());
         AIEntity->Attack(target);
     }
-}
-
-AIState* TankAIStateAttack::GetNextState() {
-    if (Health() == 0.0f)
-        return GetFollower<TankAIStateDead>();
-    engine::GameObject* visible = AIEntity->TargetManager()->GetVisibleTargetInRange();
-    if (!visible) {
-        if (!AIEntity->TargetManager()->GetTarget())
-            return GetFollower<TankAIStateIdle>();
-        return GetFollower<TankAIStateGoToWeaponRange>();
-    }
-    auto* health = visible->GetComponent<game::Health>();
-    if (!health || health->GetCurrentHealth() == 0.0f)
-        return GetFollower<TankAIStateIdle>();
-    return this;
 }
 
 }  // namespace game

@@ -6,10 +6,6 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "game/ai/enemies/MechAIStates.h"
-#include "game/ai/framework/AIUtils.h"
-#include "game/core/health/Health.h"
-#include "game/core/services/ServiceLocator.h"
-#include "game/player/character/PlayerModel.h"
 #include "game/player/weapons/IWeapon.h"
 #include "game/player/weapons/WeaponController.h"
 #include "game/vehicles/mech/MechCabinRotator.h"
@@ -32,7 +28,7 @@ void MechAIStateMachine::GenerateStates(std::vector<std::unique_ptr<AIState>>& s
 
 MechAIController::MechAIController() = default;
 MechAIController::MechAIController(const MechAIController& other)
-    : AIController(other), raycastPosition(other.raycastPosition), maxFixAngle(other.maxFixAngle) {}
+    : EnemyVehicleAIController(other), maxFixAngle(other.maxFixAngle) {}
 MechAIController::~MechAIController() = default;
 
 void MechAIController::Describe(engine::TypeBuilder<MechAIController>& t) {
@@ -44,12 +40,7 @@ void MechAIController::Describe(engine::TypeBuilder<MechAIController>& t) {
 void MechAIController::OnInitialize() {
     cabineRotator = GetComponentInChildren<MechCabinRotator>(true);
     mechController = GetComponent<MechController>();
-    navmeshAgent = GetComponent<engine::NavMeshAgent>();
-    weaponControllers.clear();
-    for (WeaponController* w : GetComponentsInChildren<WeaponController>(true))
-        weaponControllers.emplace_back(w);
-    health = GetComponent<game::Health>();
-    player = ServiceLocator::GetPlayerModel();
+    FindCommonParts();
     const bool airborne = GetComponentInChildren<MechJetpack>(true) != nullptr;
     if (navmeshAgent) {
         navmeshAgent->SetEnabled(!airborne);
@@ -83,43 +74,9 @@ void MechAIController::OnInitialize() {
         mechController->SetIsActive(true);
 }
 
-void MechAIController::OnSpawn(const engine::Vector3& position) {
-    transform()->SetPosition(position);
-    if (navmeshAgent && navmeshAgent->enabled())
-        navmeshAgent->Warp(position);
-}
-
 void MechAIController::OnUpdate() {
     if (aiStateMachine)
         aiStateMachine->Update();
-}
-
-float MechAIController::Health() {
-    return health ? health->GetCurrentHealth() : 0.0f;
-}
-
-engine::GameObject* MechAIController::GetTarget() {
-    if (!player)
-        player = ServiceLocator::GetPlayerModel();
-    engine::GameObject* o = player ? player->GameObject() : nullptr;
-    if (!o || !player->Health() || player->Health()->GetCurrentHealth() <= 0.0f)
-        return nullptr;
-    return o;
-}
-
-engine::GameObject* MechAIController::GetVisibleTargetInRange() {
-    return GetVisibleTargetInRange(weaponRange);
-}
-
-engine::GameObject* MechAIController::GetVisibleTargetInRange(float range) {
-    engine::GameObject* target = GetTarget();
-    if (!target)
-        return nullptr;
-    if (engine::Vector3::Distance(transform()->position(), target->transform()->position()) > range)
-        return nullptr;
-    const engine::Vector3 from = raycastPosition ? raycastPosition->position() : transform()->position();
-    bool vehicleHit = false;
-    return AIUtils::CanSeePlayer(from, player, range, PLAYER_VERTICAL_OFFSET, vehicleHit) ? target : nullptr;
 }
 
 void MechAIController::Move(const engine::Vector3& direction) {

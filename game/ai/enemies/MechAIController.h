@@ -6,19 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/nav/NavMeshAgent.h"
-#include "game/ai/framework/AIController.h"
+#include "game/ai/enemies/EnemyVehicleAIController.h"
 #include "game/ai/framework/AIStateMachine.h"
-#include "game/ai/framework/IAIEntity.h"
-#include "game/ai/framework/ITargetManager.h"
 
 namespace game {
 
-class Health;
 class MechCabinRotator;
 class MechController;
-class PlayerModel;
 class WeaponController;
 
 class MechAIStateMachine : public AIStateMachine {
@@ -34,9 +28,8 @@ private:
     bool isAirborne = false;
 };
 
-class MechAIController : public AIController, public IAIEntity, public ITargetManager {
+class MechAIController : public EnemyVehicleAIController {
 public:
-    static constexpr float PLAYER_VERTICAL_OFFSET = 1.0f;
     // The cabin follows a visible player this near while walking, whatever the weapon range.
     static constexpr float CabinTrackDistance = 50.0f;
     // Move directions nearer than this to straight ahead walk straight on.
@@ -46,7 +39,6 @@ public:
     MechAIController(const MechAIController& other);
     ~MechAIController() override;
 
-    engine::Ref<engine::Transform> raycastPosition;
     float maxFixAngle = 30.0f;
 
     AIStateMachine* StateMachine() const { return aiStateMachine.get(); }
@@ -55,25 +47,15 @@ public:
     bool UnlimitedRange() const { return unlimitedRange; }
 
     // IAIEntity
-    engine::GameObject* Owner() override { return gameObject(); }
-    ITargetManager* TargetManager() override { return this; }
-    engine::NavMeshAgent* NavMeshAgent() override { return navmeshAgent.get(); }
-    float Health() override;
     void Move(const engine::Vector3& direction) override;
     void RotateTo(const engine::Vector3& position) override;
     void Attack(engine::GameObject* target) override;
     float GetWeaponRange() override { return weaponRange; }
 
-    // ITargetManager
-    engine::GameObject* GetTarget() override;
-    engine::GameObject* GetVisibleTargetInRange() override;
-    engine::GameObject* GetVisibleTargetInRange(float range);
-
     static void Describe(engine::TypeBuilder<MechAIController>& t);
 
 protected:
     void OnInitialize() override;
-    void OnSpawn(const engine::Vector3& position) override;
     void OnUpdate() override;
 
 private:
@@ -82,11 +64,7 @@ private:
     // Collaborators found at initialisation
     engine::Ref<MechCabinRotator> cabineRotator;
     engine::Ref<MechController> mechController;
-    std::vector<engine::Ref<WeaponController>> weaponControllers;
-    engine::Ref<engine::NavMeshAgent> navmeshAgent;
     std::unique_ptr<MechAIStateMachine> aiStateMachine;
-    PlayerModel* player = nullptr;
-    engine::Ref<game::Health> health;
 
     // Runtime state
     float weaponRange = 0.0f;

@@ -6,10 +6,6 @@
 #include "engine/data/Field.h"
 #include "engine/math/Quaternion.h"
 #include "game/ai/enemies/TankAIStates.h"
-#include "game/ai/framework/AIUtils.h"
-#include "game/core/health/Health.h"
-#include "game/core/services/ServiceLocator.h"
-#include "game/player/character/PlayerModel.h"
 #include "game/player/weapons/IWeapon.h"
 #include "game/player/weapons/WeaponController.h"
 #include "game/vehicles/tank/TankController.h"
@@ -27,8 +23,7 @@ void TankAIStateMachine::GenerateStates(std::vector<std::unique_ptr<AIState>>& s
 }
 
 TankAIController::TankAIController() = default;
-TankAIController::TankAIController(const TankAIController& other)
-    : AIController(other), raycastPosition(other.raycastPosition) {}
+TankAIController::TankAIController(const TankAIController& other) : EnemyVehicleAIController(other) {}
 TankAIController::~TankAIController() = default;
 
 void TankAIController::Describe(engine::TypeBuilder<TankAIController>& t) {
@@ -40,12 +35,7 @@ void TankAIController::OnInitialize() {
     tankTower = GetComponentInChildren<TankTowerControl>(true);
     tankController = GetComponent<TankController>();
     tankManager = GetComponent<TankManager>();
-    navmeshAgent = GetComponent<engine::NavMeshAgent>();
-    weaponControllers.clear();
-    for (WeaponController* w : GetComponentsInChildren<WeaponController>(true))
-        weaponControllers.emplace_back(w);
-    health = GetComponent<game::Health>();
-    player = ServiceLocator::GetPlayerModel();
+    FindCommonParts();
     if (navmeshAgent && tankController)
         navmeshAgent->speed = tankController->maxSpeed / 3.6f;
     if (tankTower)
@@ -58,12 +48,6 @@ void TankAIController::OnInitialize() {
         navmeshAgent->updateRotation = false;
     if (tankManager)
         tankManager->Active = true;
-}
-
-void TankAIController::OnSpawn(const engine::Vector3& position) {
-    transform()->SetPosition(position);
-    if (navmeshAgent && navmeshAgent->enabled())
-        navmeshAgent->Warp(position);
 }
 
 void TankAIController::OnUpdate() {
@@ -85,30 +69,6 @@ float TankAIController::ComputeWeaponRange() const {
     if (sum <= 0.0f)
         return DEFAULT_WEAPON_RANGE;
     return sum / static_cast<float>(weaponControllers.size());
-}
-
-float TankAIController::Health() {
-    return health ? health->GetCurrentHealth() : 0.0f;
-}
-
-engine::GameObject* TankAIController::GetTarget() {
-    if (!player)
-        player = ServiceLocator::GetPlayerModel();
-    engine::GameObject* o = player ? player->GameObject() : nullptr;
-    if (!o || !player->Health() || player->Health()->GetCurrentHealth() <= 0.0f)
-        return nullptr;
-    return o;
-}
-
-engine::GameObject* TankAIController::GetVisibleTargetInRange(float range) {
-    engine::GameObject* target = GetTarget();
-    if (!target)
-        return nullptr;
-    if (engine::Vector3::Distance(transform()->position(), target->transform()->position()) > range)
-        return nullptr;
-    const engine::Vector3 from = raycastPosition ? raycastPosition->position() : transform()->position();
-    bool vehicleHit = false;
-    return AIUtils::CanSeePlayer(from, player, range, PLAYER_VERTICAL_OFFSET, vehicleHit) ? target : nullptr;
 }
 
 void TankAIController::Move(const engine::Vector3& direction) {

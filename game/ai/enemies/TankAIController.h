@@ -7,17 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/nav/NavMeshAgent.h"
-#include "game/ai/framework/AIController.h"
+#include "game/ai/enemies/EnemyVehicleAIController.h"
 #include "game/ai/framework/AIStateMachine.h"
-#include "game/ai/framework/IAIEntity.h"
-#include "game/ai/framework/ITargetManager.h"
 
 namespace game {
 
-class Health;
-class PlayerModel;
 class TankController;
 class TankManager;
 class TankTowerControl;
@@ -35,10 +29,9 @@ private:
     AIState* defaultState = nullptr;
 };
 
-class TankAIController : public AIController, public IAIEntity, public ITargetManager {
+class TankAIController : public EnemyVehicleAIController {
 public:
     static constexpr float DEFAULT_WEAPON_RANGE = 20.0f;
-    static constexpr float PLAYER_VERTICAL_OFFSET = 1.0f;
     // The turret must point within this many degrees of the target for the guns to fire.
     static constexpr float FireAngle = 10.0f;
     // How far a gun may turn away from its mount to aim.
@@ -48,30 +41,18 @@ public:
     TankAIController(const TankAIController& other);
     ~TankAIController() override;
 
-    engine::Ref<engine::Transform> raycastPosition;
-
     AIStateMachine* StateMachine() const { return aiStateMachine.get(); }
 
     // IAIEntity
-    engine::GameObject* Owner() override { return gameObject(); }
-    ITargetManager* TargetManager() override { return this; }
-    engine::NavMeshAgent* NavMeshAgent() override { return navmeshAgent.get(); }
-    float Health() override;
     void Move(const engine::Vector3& direction) override;
     void RotateTo(const engine::Vector3& position) override;
     void Attack(engine::GameObject* target) override;
     float GetWeaponRange() override { return weaponRange; }
 
-    // ITargetManager
-    engine::GameObject* GetTarget() override;
-    engine::GameObject* GetVisibleTargetInRange() override { return GetVisibleTargetInRange(weaponRange); }
-    engine::GameObject* GetVisibleTargetInRange(float range);
-
     static void Describe(engine::TypeBuilder<TankAIController>& t);
 
 protected:
     void OnInitialize() override;
-    void OnSpawn(const engine::Vector3& position) override;
     void OnUpdate() override;
 
 private:
@@ -82,11 +63,7 @@ private:
     engine::Ref<TankTowerControl> tankTower;
     engine::Ref<TankController> tankController;
     engine::Ref<TankManager> tankManager;
-    std::vector<engine::Ref<WeaponController>> weaponControllers;
-    engine::Ref<engine::NavMeshAgent> navmeshAgent;
     std::unique_ptr<TankAIStateMachine> aiStateMachine;
-    PlayerModel* player = nullptr;
-    engine::Ref<game::Health> health;
 
     // Runtime state
     float weaponRange = DEFAULT_WEAPON_RANGE;

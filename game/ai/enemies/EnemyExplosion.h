@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "game/player/special/IExplosion.h"
+#include "game/player/exotic/IExplosion.h"
 
 namespace game {
 

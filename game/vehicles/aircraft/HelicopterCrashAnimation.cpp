@@ -9,7 +9,7 @@
 #include "game/core/health/Health.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
-#include "game/player/special/IExplosion.h"
+#include "game/player/exotic/IExplosion.h"
 #include "game/vehicles/damage/WreckDestroyer.h"
 #include "game/vehicles/drivers/AbstractVehicleDriver.h"
 #include "game/vehicles/hub/VehicleComponents.h"

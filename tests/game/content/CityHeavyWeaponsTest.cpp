@@ -13,7 +13,7 @@
 #include "game/core/saves/SaveEntities.h"
 #include "game/core/services/Tags.h"
 #include "game/player/effects/HumanFireManager.h"
-#include "game/player/special/FlamethrowerWeapon.h"
+#include "game/player/exotic/FlamethrowerWeapon.h"
 #include "game/player/weapons/GrenadeThrowController.h"
 #include "game/player/weapons/WeaponInventory.h"
 #include "game/vehicles/hub/VehicleComponents.h"

@@ -1,8 +1,8 @@
-#include "game/player/special/Destroyer.h"
+#include "game/player/exotic/Destroyer.h"
 
 #include "game/core/health/Health.h"
 #include "game/core/services/CustomUnityExtensions.h"
-#include "game/player/special/IExplosion.h"
+#include "game/player/exotic/IExplosion.h"
 
 namespace game {
 

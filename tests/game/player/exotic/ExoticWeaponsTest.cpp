@@ -9,18 +9,18 @@
 #include "game/core/health/Health.h"
 #include "game/core/world/TriggerStaySensor.h"
 #include "game/player/effects/HumanFireManager.h"
-#include "game/player/special/BeamWeapon.h"
-#include "game/player/special/Destroyer.h"
-#include "game/player/special/FlamethrowerWeapon.h"
-#include "game/player/special/IExplosion.h"
+#include "game/player/exotic/BeamWeapon.h"
+#include "game/player/exotic/Destroyer.h"
+#include "game/player/exotic/FlamethrowerWeapon.h"
+#include "game/player/exotic/IExplosion.h"
 #include "tests/game/core/GameTest.h"
 #include "tests/support/Characters.h"
 
 using namespace engine;
 
-namespace specialtest {
+namespace exotictest {
 
-class SpecialWeaponsTest : public coretest::GameTest {
+class ExoticWeaponsTest : public coretest::GameTest {
 protected:
     // A flamethrower at 1 m height facing +z: a nozzle whose z scale is the flame's length, and below it
     // the flame's trigger, a unit box in front of the nozzle.
@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(SpecialWeaponsTest, AnEmptiedTankStopsTheFlameAndIsRefilledFromTheReserve) {
+TEST_F(ExoticWeaponsTest, AnEmptiedTankStopsTheFlameAndIsRefilledFromTheReserve) {
     game::FlamethrowerWeapon* weapon = MakeFlamethrower(10.0f, 2);
     Step(0.02f);
     float emptyAt = -1.0f;
@@ -75,7 +75,7 @@ TEST_F(SpecialWeaponsTest, AnEmptiedTankStopsTheFlameAndIsRefilledFromTheReserve
     EXPECT_EQ(weapon->GetAmmoReserve(), 1);
 }
 
-TEST_F(SpecialWeaponsTest, TheFlameReachesFifteenMetresOrJustBeyondAWall) {
+TEST_F(ExoticWeaponsTest, TheFlameReachesFifteenMetresOrJustBeyondAWall) {
     game::FlamethrowerWeapon* weapon = MakeFlamethrower(100.0f, 0);
     Fire(weapon, 0.1f);
     EXPECT_FLOAT_EQ(weapon->flameOuter->localScale().z, 15.0f);
@@ -89,7 +89,7 @@ TEST_F(SpecialWeaponsTest, TheFlameReachesFifteenMetresOrJustBeyondAWall) {
     EXPECT_FALSE(weapon->flameCollider->gameObject()->activeSelf()) << "the trigger released";
 }
 
-TEST_F(SpecialWeaponsTest, APersonInTheFlameIsHeatedOncePerStepWhateverHisColliders) {
+TEST_F(ExoticWeaponsTest, APersonInTheFlameIsHeatedOncePerStepWhateverHisColliders) {
     game::FlamethrowerWeapon* weapon = MakeFlamethrower(100.0f, 0);
     weapon->infiniteAmmo = true;
     GameObject* person = Instantiate(test_support::Characters::Pedestrian(), {0, 0, 4}, {});
@@ -114,7 +114,7 @@ TEST_F(SpecialWeaponsTest, APersonInTheFlameIsHeatedOncePerStepWhateverHisCollid
     health->OnDamage.Remove(&burns, &Burns::OnDamage);
 }
 
-TEST_F(SpecialWeaponsTest, AVehicleInTheFlameLosesAHundredHealthASecond) {
+TEST_F(ExoticWeaponsTest, AVehicleInTheFlameLosesAHundredHealthASecond) {
     game::FlamethrowerWeapon* weapon = MakeFlamethrower(100.0f, 0);
     weapon->infiniteAmmo = true;
     GameObject* car = Make("Car");
@@ -132,7 +132,7 @@ TEST_F(SpecialWeaponsTest, AVehicleInTheFlameLosesAHundredHealthASecond) {
     EXPECT_NEAR(before - health->GetCurrentHealthNumeric(), 100.0f, 6.0f);
 }
 
-TEST_F(SpecialWeaponsTest, TheBeamStaysOnWhileShotAndGoesOffATenthOfASecondAfter) {
+TEST_F(ExoticWeaponsTest, TheBeamStaysOnWhileShotAndGoesOffATenthOfASecondAfter) {
     GameObject* gun = Make("Beam");
     gun->SetActive(false);
     gun->AddComponent<AudioSource>()->SetClip(std::make_shared<AudioClip>("Hum", 1.0f));
@@ -159,7 +159,7 @@ public:
     int explosions = 0;
 };
 
-TEST_F(SpecialWeaponsTest, TheDestroyerExplodesOnceWhileHealthStaysAtZero) {
+TEST_F(ExoticWeaponsTest, TheDestroyerExplodesOnceWhileHealthStaysAtZero) {
     GameObject* tank = Make("Tank");
     auto* health = tank->AddComponent<game::Health>();
     auto* explosion = tank->AddComponent<CountingExplosion>();
@@ -171,4 +171,4 @@ TEST_F(SpecialWeaponsTest, TheDestroyerExplodesOnceWhileHealthStaysAtZero) {
     EXPECT_EQ(explosion->explosions, 1);
 }
 
-}  // namespace specialtest
+}  // namespace exotictest

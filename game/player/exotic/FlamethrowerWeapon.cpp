@@ -1,4 +1,4 @@
-#include "game/player/special/FlamethrowerWeapon.h"
+#include "game/player/exotic/FlamethrowerWeapon.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/player/special/Gun.h"
+#include "game/player/exotic/Gun.h"
 
 #include "engine/data/Field.h"
 

@@ -1,4 +1,4 @@
-#include "game/player/special/BeamWeapon.h"
+#include "game/player/exotic/BeamWeapon.h"
 
 #include "engine/core/Time.h"
 #include "engine/data/Field.h"

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <tuple>
@@ -50,14 +51,32 @@ const char* LayerProblem(const std::vector<unsigned char>& data, const NavMeshDa
     if (!InWorld(h.bmin, 3) || !InWorld(h.bmax, 3))
         return "a layer with bad bounds";
     // The builder follows a cell's connections to its neighbours without checking them: none may lead out.
-    const unsigned char* cons = data.data() + headerSize + cells * 2;
+    // Its regions come from the heights and its outlines from the connections, and where the two disagree
+    // it builds polygons from outlines that cross themselves and reads past its vertices. A baked layer
+    // connects two cells both ways, both walkable, no further apart in height than the agent climbs.
+    const unsigned char* heights = data.data() + headerSize;
+    const unsigned char* areas = heights + cells;
+    const unsigned char* cons = areas + cells;
+    const int climb = static_cast<int>(c.walkableClimb / c.cellHeight);
+    constexpr int kStepX[4] = {-1, 0, 1, 0};
+    constexpr int kStepY[4] = {0, 1, 0, -1};
     for (int y = 0; y < h.height; ++y) {
         for (int x = 0; x < h.width; ++x) {
-            const unsigned char con = cons[x + y * h.width] & 0xf;
+            const int cell = x + y * h.width;
+            const unsigned char con = cons[cell] & 0xf;
             // Directions 0 to 3: -x, +y, +x, -y.
-            if (((con & 1) && x == 0) || ((con & 2) && y == h.height - 1) ||
-                ((con & 4) && x == h.width - 1) || ((con & 8) && y == 0))
-                return "a layer cell connected out of its layer";
+            for (int dir = 0; dir < 4; ++dir) {
+                if (!(con & (1 << dir)))
+                    continue;
+                const int nx = x + kStepX[dir], ny = y + kStepY[dir];
+                if (nx < 0 || ny < 0 || nx >= h.width || ny >= h.height)
+                    return "a layer cell connected out of its layer";
+                const int other = nx + ny * h.width;
+                if (!(cons[other] & (1 << ((dir + 2) & 3))) || areas[cell] == DT_TILECACHE_NULL_AREA ||
+                    areas[other] == DT_TILECACHE_NULL_AREA ||
+                    std::abs(heights[cell] - heights[other]) > climb)
+                    return "a layer whose connections do not match its cells";
+            }
         }
     }
     return nullptr;

@@ -79,6 +79,20 @@ TEST_F(CacheTrustTest, ATamperedFileIsRefusedAndBakedAgain) {
              const auto& h = LayerHeader(c.layers[0]);
              c.layers[0][dtAlign4(sizeof(dtTileCacheLayerHeader)) + 2 * h.width * h.height] |= 1;
          }},
+        {"a layer whose connections do not match its cells",
+         [](auto& c) {
+             // A connected cell raised far above its neighbours: the heights part its region from theirs
+             // while the connections still join them.
+             auto& layer = c.layers[0];
+             const auto& h = LayerHeader(layer);
+             const std::size_t cells = std::size_t{h.width} * h.height;
+             const std::size_t heights = dtAlign4(sizeof(dtTileCacheLayerHeader));
+             for (std::size_t i = 0; i < cells; ++i)
+                 if (layer[heights + 2 * cells + i] & 0xf) {
+                     layer[heights + i] = static_cast<unsigned char>(layer[heights + i] < 128 ? 255 : 0);
+                     return;
+                 }
+         }},
         {"a layer outside the tile grid", [](auto& c) { LayerHeader(c.layers[0]).ty = -1; }},
         {"two layers in one place", [](auto& c) { c.layers[1] = c.layers[0]; }},
         {"a layer with a bad usable region", [](auto& c) { LayerHeader(c.layers[0]).maxx = 255; }},

@@ -7,6 +7,7 @@
 #include "engine/orbitcam/OrbitCamTypes.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/spline/SplineTypes.h"
 #include "engine/touch/TouchTypes.h"
 #include "engine/ui/UITypes.h"
 #include "game/ai/AiTypes.h"
@@ -30,6 +31,7 @@ void RegisterTypes() {
     engine::RegisterPhysicsTypes();
     engine::RegisterOrbitCamTypes();
     engine::RegisterDeformTypes();
+    engine::RegisterSplineTypes();
 
     // Each game folder registers the types of its theme folders.
     RegisterCoreTypes();

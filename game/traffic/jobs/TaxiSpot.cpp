@@ -53,8 +53,11 @@ void TaxiSpot::Update() {
     waitingCustomer = customer->gameObject();
     engine::Transform* at = waiterSpawnPosition ? waiterSpawnPosition.get() : transform();
     customer->transform()->SetPositionAndRotation(at->position(), at->rotation());
-    if (auto* agent = customer->GetComponent<engine::NavMeshAgent>())
+    // The walker's agent does not follow its body: it is put on the mesh at the spot.
+    if (auto* agent = customer->GetComponent<engine::NavMeshAgent>()) {
         agent->SetEnabled(true);
+        agent->Warp(at->position());
+    }
     if (auto* stopper = customer->GetComponentInChildren<TaxiStopperAIModule>(true)) {
         stopper->targetHandle = doorHandle;
         stopper->carRigidbody = vehicleRigidbody;

@@ -4,6 +4,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/data/ContentLibrary.h"
 #include "engine/math/Quaternion.h"
+#include "engine/nav/NavMeshModifierVolume.h"
 #include "game/core/services/Layers.h"
 #include "game/core/services/Tags.h"
 #include "game/core/world/TowerRadar.h"
@@ -62,14 +63,19 @@ std::vector<GameObject*> AirfieldBuilder::Build() {
         looks_.Shape("Mark", runway, "Cube", Vector3(x, 0.04f, 0), Vector3(8.0f, 0.02f, 0.4f),
                      Paint::Sidewalk);
     runway->AddComponent<game::AirplaneBordersChecker>();
+    // Nobody walks on the runway: the strip from the sidewalk to the wall is off the walkers' mesh.
+    auto* keepOff = MakeChild("Keep Off", runway)->AddComponent<engine::NavMeshModifierVolume>();
+    keepOff->center = Vector3(RunwayLength / 2, 0, 0);
+    keepOff->size = Vector3(RunwayLength + RunwayMargin, 2.0f, StripWidth);
+    keepOff->area = NotWalkableArea;
     roots.push_back(runway);
-    if (const GameObject* original = library_.LoadTemplate("Vehicles/Airplane")) {
+    if (const GameObject* original = library_.LoadTemplate("Vehicles/AirfieldAirplane")) {
         GameObject* plane = engine::Instantiate(original);
         plane->SetName("Airplane");
         plane->transform()->SetPosition(RunwayStart + Vector3(6, 0, 0));
         plane->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
         roots.push_back(plane);
-        instances_.emplace_back(plane, "Vehicles/Airplane");
+        instances_.emplace_back(plane, "Vehicles/AirfieldAirplane");
     }
     (void)plan_;
     return roots;

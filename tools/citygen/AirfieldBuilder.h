@@ -1,7 +1,7 @@
 // AirfieldBuilder: the airfield at the city's southern edge, in the strip between the ring street and the
 // city wall: a helipad with the player's helicopter (its deck is the scene's "HeliGroundCollider") and a
-// runway with the player's airplane, the airplane border checker, a control tower with its turning radar,
-// and the helicopter's climb lever, the scene service its flight control reads.
+// runway with the player's airplane (kept free of walkers), the airplane border checker, a control tower with
+// its turning radar, and the helicopter's climb lever, the scene service its flight control reads.
 #pragma once
 
 #include <string>
@@ -30,6 +30,10 @@ public:
     // The runway's western end, and its length east along the strip.
     static constexpr engine::Vector3 RunwayStart{-15.0f, 0.0f, -193.5f};
     static constexpr float RunwayLength = 190.0f;
+    // The strip between the sidewalk and the city wall, which the runway's keep-off volume spans.
+    static constexpr float StripWidth = 13.0f;
+    static constexpr float RunwayMargin = 10.0f;
+    static constexpr int NotWalkableArea = 1;
 
     AirfieldBuilder(const CityPlan& plan, engine::ContentLibrary& library, CityLooks& looks)
         : plan_(plan), library_(library), looks_(looks) {}

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/health/Health.h"
+#include "game/vehicles/aircraft/AirplaneAudio.h"
 #include "game/vehicles/aircraft/AirplaneWheel.h"
 
 namespace game {
@@ -42,6 +43,7 @@ void AirplaneController::Describe(engine::TypeBuilder<AirplaneController>& t) {
     engine::Field(t, "maxCrashDamage", &Self::maxCrashDamage);
     engine::Field(t, "airplaneBounds", &Self::airplaneBounds);
     engine::Field(t, "groundRotationSpeed", &Self::groundRotationSpeed);
+    engine::Field(t, "parkingBrakeTorque", &Self::parkingBrakeTorque);
 }
 
 void AirplaneController::Start() {
@@ -58,6 +60,7 @@ void AirplaneController::Initialize(bool enableDistanceDestroy) {
     m_SpawnRotation = transform()->rotation();
     m_Health = GetComponent<Health>();
     body = GetComponent<engine::Rigidbody>();
+    m_Audio = GetComponent<AirplaneAudio>();
     for (AirplaneWheel* wheel : GetComponentsInChildren<AirplaneWheel>())
         m_AeroplaneWheels.emplace_back(wheel);
     m_LayerMask = static_cast<int>(engine::LayerMask::GetMask({"Ground"}).value);
@@ -68,10 +71,13 @@ void AirplaneController::Initialize(bool enableDistanceDestroy) {
         if (m_CenterOfMass)
             body->SetCenterOfMass(m_CenterOfMass->localPosition());
     }
+    if (!m_IsActive)
+        SetWheelBrakeTorque(parkingBrakeTorque);
 }
 
 void AirplaneController::SetIsActive(bool active) {
     m_IsActive = active;
+    SetWheelBrakeTorque(active ? 0.0f : parkingBrakeTorque);
     if (active) {
         m_StuckCheckTimer.Run(IS_STUCKED_CHECK_INTERVAL);
         m_CrashDamageTimer.Run(CRASH_DAMAGE_INTERVAL);
@@ -100,9 +106,13 @@ void AirplaneController::Respawn(bool isRepair) {
 }
 
 void AirplaneController::BrakeWheels(bool isBrake) {
+    SetWheelBrakeTorque(isBrake ? 1.0f : 0.0f);
+}
+
+void AirplaneController::SetWheelBrakeTorque(float torque) {
     for (const auto& wheel : m_AeroplaneWheels)
         if (wheel && wheel->GetWheelCollider())
-            wheel->GetWheelCollider()->SetBrakeTorque(isBrake ? 1.0f : 0.0f);
+            wheel->GetWheelCollider()->SetBrakeTorque(torque);
 }
 
 void AirplaneController::Move(float rollInput, float pitchInput, float yawInput, float throttleInput,
@@ -257,8 +267,12 @@ void AirplaneController::OnCollisionEnter(const engine::Collision& collision) {
                 onWheel || (wheel && wheel->GetCollider() && contact.thisCollider() == wheel->GetCollider());
         offWheels = offWheels || !onWheel;
     }
-    if (offWheels && m_Health)
+    if (!offWheels)
+        return;
+    if (m_Health)
         m_Health->ApplyDamage(m_Health->maxHealth * maxCrashDamage * ForwardSpeed / 100.0f, 0, nullptr);
+    if (m_Audio)
+        m_Audio->PlayCrashSound();
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/core/services/DurationTimer.h"
+#include "game/vehicles/aircraft/IAirplaneController.h"
 
 namespace engine {
 class Rigidbody;
@@ -23,10 +24,11 @@ class Rigidbody;
 
 namespace game {
 
+class AirplaneAudio;
 class AirplaneWheel;
 class Health;
 
-class AirplaneController : public engine::MonoBehaviour {
+class AirplaneController : public engine::MonoBehaviour, public IAirplaneController {
 public:
     static constexpr float MIN_VELOCITY = 0.1f;
     static constexpr float CRASH_DAMAGE_INTERVAL = 1.0f;
@@ -51,6 +53,8 @@ public:
     float maxCrashDamage = 0.25f;
     engine::Bounds airplaneBounds;
     float groundRotationSpeed = 5.0f;
+    // The wheels' brake while nobody flies the plane, so that a parked plane stays where it stands.
+    float parkingBrakeTorque = 1000.0f;
 
     // Runtime state, read by the effects and the HUD.
     float Throttle = 0.0f;
@@ -66,14 +70,18 @@ public:
     bool IsStucked = false;
     bool EnableDistanceDestroy = false;
 
-    float MaxEnginePower() const { return m_MaxEnginePower * m_Mass; }
-    bool IsActive() const { return m_IsActive; }
+    float MaxEnginePower() const override { return m_MaxEnginePower * m_Mass; }
+    bool IsActive() const override { return m_IsActive; }
+    float GetEnginePower() const override { return EnginePower; }
+    float GetForwardSpeed() const override { return ForwardSpeed; }
+    float GetThrottle() const override { return Throttle; }
     void SetIsActive(bool active);
 
     void Initialize(bool enableDistanceDestroy);
     void Respawn(bool isRepair);
     void Move(float rollInput, float pitchInput, float yawInput, float throttleInput, bool airBrakes);
     void BrakeWheels(bool isBrake);
+    void SetWheelBrakeTorque(float torque);
 
     void Start() override;
     void FixedUpdate() override;
@@ -96,6 +104,7 @@ private:
 
     engine::Ref<engine::Rigidbody> body;
     engine::Ref<Health> m_Health;
+    engine::Ref<AirplaneAudio> m_Audio;
     std::vector<engine::Ref<AirplaneWheel>> m_AeroplaneWheels;
     std::array<engine::RaycastHit, 8> hits;
     std::array<engine::Collider*, 8> overlaps{};

@@ -2,10 +2,13 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/vehicles/aircraft/AccelerationJoystick.h"
+#include "game/vehicles/aircraft/AirplaneAudio.h"
 #include "game/vehicles/aircraft/AirplaneBordersChecker.h"
 #include "game/vehicles/aircraft/AirplaneController.h"
 #include "game/vehicles/aircraft/AirplaneCrimeReporter.h"
+#include "game/vehicles/aircraft/AirplaneJetEffect.h"
 #include "game/vehicles/aircraft/AirplaneManager.h"
+#include "game/vehicles/aircraft/AirplanePropellerAnimator.h"
 #include "game/vehicles/aircraft/AirplaneWheel.h"
 #include "game/vehicles/aircraft/HelicopterControlDeactivator.h"
 #include "game/vehicles/aircraft/HelicopterController.h"
@@ -25,6 +28,9 @@ void RegisterVehiclesAircraftTypes() {
     engine::TypeOf<PlayerAirplaneController>();
     engine::TypeOf<AirplaneBordersChecker>();
     engine::TypeOf<AirplaneCrimeReporter>();
+    engine::TypeOf<AirplaneAudio>();
+    engine::TypeOf<AirplaneJetEffect>();
+    engine::TypeOf<AirplanePropellerAnimator>();
     engine::TypeOf<AccelerationJoystick>();
     engine::TypeOf<HelicopterControls>();
     engine::TypeOf<HelicopterController>();

@@ -1,16 +1,24 @@
 // The content's airplane on open ground: the player boards it (its enter and leave messages carry it), taxis
 // on its wheels, takes off on full throttle, and a plane flown out of the scene's borders is warned with the
-// countdown and put back where it started; the inputs' limits; the crime reporter's once-only wanted level.
+// countdown and put back where it started; its engine, wind, propeller and exhaust follow the flight; the
+// inputs' limits; the crime reporter's once-only wanted level.
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "game/core/services/MessageID.h"
 #include "game/core/world/SceneBorders.h"
 #include "game/player/status/CrimeManager.h"
+#include "game/vehicles/aircraft/AirplaneAudio.h"
 #include "game/vehicles/aircraft/AirplaneBordersChecker.h"
 #include "game/vehicles/aircraft/AirplaneController.h"
 #include "game/vehicles/aircraft/AirplaneCrimeReporter.h"
+#include "game/vehicles/aircraft/AirplaneJetEffect.h"
 #include "game/vehicles/aircraft/AirplaneManager.h"
+#include "game/vehicles/aircraft/AirplanePropellerAnimator.h"
 #include "game/vehicles/drivers/AirplaneDriver.h"
 #include "tests/game/vehicles/SeatedVehicleScene.h"
 
@@ -88,6 +96,55 @@ TEST_F(AirplaneTest, ItTaxisTakesOffAndIsBroughtBackFromBeyondTheBorders) {
     EXPECT_FALSE(driver->Running());
     EXPECT_FALSE(controller->IsActive());
     EXPECT_EQ(controller->Throttle, 0.0f);
+}
+
+TEST_F(AirplaneTest, ItsEngineWindPropellerAndExhaustFollowTheFlight) {
+    SetUpPlane(Bounds({0, 100, 0}, {800, 400, 800}));
+    auto* audio = plane->GetComponent<game::AirplaneAudio>();
+    auto* propeller = plane->GetComponent<game::AirplanePropellerAnimator>();
+    ASSERT_TRUE(audio && audio->m_EngineAudio && audio->m_WindAudio && propeller);
+    std::vector<std::shared_ptr<Texture2D>> blurs;
+    for (int i = 0; i < 3; ++i)
+        blurs.push_back(std::make_shared<Texture2D>(2, 2));
+    propeller->m_PropellorBlurTextures = blurs;
+    GameObject* exhaust = Make("Exhaust");
+    exhaust->transform()->SetParent(plane->transform(), false);
+    auto* flame = exhaust->AddComponent<ParticleSystem>();
+    flame->main().startLifetime = 2.0f;
+    flame->main().startSize = 1.0f;
+    exhaust->AddComponent<game::AirplaneJetEffect>()->minColour = Color::black;
+    Step(kFrame);
+    EXPECT_TRUE(audio->IsRunning());
+    EXPECT_TRUE(audio->m_EngineAudio->isPlaying() && audio->m_WindAudio->isPlaying());
+    EXPECT_NEAR(audio->m_EngineAudio->pitch(), 0.4f, 0.01f) << "idle pitch";
+    EXPECT_EQ(flame->main().startLifetime, 0.0f) << "no flame at idle";
+    EXPECT_NEAR(flame->main().startSize, 0.3f, 1e-4f);
+    EXPECT_TRUE(propeller->ModelShown());
+
+    const Quaternion blades = propeller->m_PropellorModel->localRotation();
+    Press(KeyCode::W);
+    EXPECT_TRUE(Until([&] { return controller->Throttle >= 1.0f; }, 3.0f));
+    Step(kFrame);
+    EXPECT_NEAR(audio->m_EngineAudio->pitch(), 2.0f + controller->ForwardSpeed * 0.002f, 0.01f);
+    EXPECT_NEAR(audio->m_EngineAudio->volume(), 1.0f, 0.01f);
+    const float speed = plane->GetComponent<Rigidbody>()->velocity().magnitude();
+    EXPECT_NEAR(audio->m_WindAudio->pitch(), 0.2f + speed * 0.004f, 0.01f);
+    EXPECT_NEAR(flame->main().startLifetime, 2.0f, 1e-4f);
+    EXPECT_NEAR(flame->main().startSize, 1.0f, 1e-4f);
+    EXPECT_FALSE(propeller->ModelShown()) << "the blurred disc at full throttle";
+    EXPECT_EQ(propeller->BlurState(), 2);
+    EXPECT_EQ(propeller->m_PropellorBlur->GetComponent<Renderer>()->material()->mainTexture(), blurs[2]);
+    EXPECT_LT(std::abs(Quaternion::Dot(blades, propeller->m_PropellorModel->localRotation())), 0.9999f)
+        << "spinning";
+    Release(KeyCode::W);
+
+    driver->Stop();
+    Step(kFrame);
+    Step(kFrame);
+    EXPECT_FALSE(audio->IsRunning());
+    EXPECT_FALSE(audio->m_EngineAudio->isPlaying() || audio->m_WindAudio->isPlaying());
+    EXPECT_TRUE(propeller->ModelShown()) << "still blades on the parked plane";
+    EXPECT_NEAR(flame->main().startLifetime, 2.0f, 1e-4f) << "the exhaust keeps its last look";
 }
 
 TEST_F(AirplaneTest, InputsAreClampedAndTheThrottleRisesAtItsRate) {

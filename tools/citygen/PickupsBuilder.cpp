@@ -37,14 +37,18 @@ struct Spot {
 constexpr GunType kGuns[] = {GunType::Pistol,  GunType::Revolver, GunType::Cq16,    GunType::Qk47,
                              GunType::Carbine, GunType::Shotgun,  GunType::Minigun, GunType::Rpg};
 
+// Crates of throwables, counted into the player's stock.
+constexpr GunType kThrowables[] = {GunType::Grenade, GunType::Molotov};
+
 std::vector<Spot> PlanSpots(const CityPlan& plan, RandomGenerator& random) {
     std::vector<Spot> spots;
-    // Beside the start, south along the park's sidewalk: money, a heal box, a pistol and armor.
+    // Beside the start, south along the park's sidewalk: money, a heal box, a pistol, armor and grenades.
     const Vector3 start = plan.playerStart.position;
     spots.push_back({PickupKind::Money, start + Vector3(0, 0, -8), 250});
     spots.push_back({PickupKind::HealBox, start + Vector3(0, 0, -11)});
     spots.push_back({PickupKind::GunLoad, start + Vector3(0, 0, -14), 0, GunType::Pistol});
     spots.push_back({PickupKind::Armor, start + Vector3(0, 0, -17)});
+    spots.push_back({PickupKind::GunLoad, start + Vector3(0, 0, -20), 0, GunType::Grenade});
     // About two blocks in three have one on a sidewalk.
     for (const CityPlan::Block& block : plan.blocks) {
         if (block.park || random.Range(0, 3) == 0)
@@ -57,9 +61,12 @@ std::vector<Spot> PlanSpots(const CityPlan& plan, RandomGenerator& random) {
             spot.kind = PickupKind::HealBox;
         } else if (roll < 72) {
             spot.kind = PickupKind::Armor;
-        } else {
+        } else if (roll < 90) {
             spot.kind = PickupKind::GunLoad;
             spot.gunType = kGuns[random.Range(0, static_cast<int>(std::size(kGuns)))];
+        } else {
+            spot.kind = PickupKind::GunLoad;
+            spot.gunType = kThrowables[random.Range(0, static_cast<int>(std::size(kThrowables)))];
         }
         spots.push_back(spot);
     }

@@ -1,7 +1,7 @@
 // PickupSpot: a place in the city where a pick-up lies from the start of the scene: money, a heal box,
-// armor or a gun's ammunition (which gives the gun itself when it is not owned yet). When the spot is
-// created it has the scene's factory of its kind make the pick-up and keeps it as its child, so that a
-// culling component after it on the same object hides and shows it; a placed pick-up stays until
+// armor, a gun's ammunition (which gives the gun itself when it is not owned yet) or a crate of throwables.
+// When the spot is created it has the scene's factory of its kind make the pick-up and keeps it as its child,
+// so that a culling component after it on the same object hides and shows it; a placed pick-up stays until
 // somebody collects it.
 #pragma once
 

@@ -11,6 +11,14 @@
 
 namespace game {
 
+namespace {
+
+bool IsCountedInSave(GunType type) {
+    return type == GunType::Grenade || type == GunType::Molotov || type == GunType::StickyRocket;
+}
+
+}  // namespace
+
 void CollectableGunLoadFactory::Describe(engine::TypeBuilder<CollectableGunLoadFactory>&) {}
 
 void CollectableGunLoadFactory::Awake() {
@@ -23,6 +31,11 @@ void CollectableGunLoadFactory::Awake() {
 
 engine::GameObject* CollectableGunLoadFactory::Create(GunType gunType) {
     const auto pickUp = prefabs.find(gunType);
+    // Throwables and sticky rockets have no gun template: their pick-up holds its own count.
+    if (IsCountedInSave(gunType) && pickUp != prefabs.end() && pickUp->second) {
+        auto* copy = engine::Instantiate(pickUp->second.get());
+        return copy ? copy->gameObject() : nullptr;
+    }
     const auto gun = weaponLauncherPrefabs.find(gunType);
     if (pickUp == prefabs.end() || !pickUp->second || gun == weaponLauncherPrefabs.end() || !gun->second) {
         engine::Debug::LogErrorFormat("Prefabs for gun type '{0}' not found", GunTypeName(gunType));

@@ -1,5 +1,6 @@
 // CollectableGunLoadFactory: makes the ammunition pick-up of a gun type (when an armed person dies), filled
-// with a full magazine and the common reserve of that type's gun template.
+// with a full magazine and the common reserve of that type's gun template; a throwable's as its template
+// holds it.
 #pragma once
 
 #include <map>

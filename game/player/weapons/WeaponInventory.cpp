@@ -1,4 +1,7 @@
 #include "game/player/weapons/WeaponInventory.h"
+
+#include <algorithm>
+
 #include "game/core/saves/SavedNumbers.h"
 
 #include "engine/data/Field.h"
@@ -13,6 +16,7 @@
 #include "game/player/motor/PlayerAnimatorHandler.h"
 #include "game/player/powers/MagicController.h"
 #include "game/player/powers/MagicShield.h"
+#include "game/player/throwables/StickyRocketController.h"
 #include "game/player/weapons/CollectableGunLoad.h"
 #include "game/player/weapons/GrenadeThrowController.h"
 #include "game/player/weapons/IWeapon.h"
@@ -238,6 +242,10 @@ void WeaponInventory::AddLoad(const GunLoad& gunLoad) {
     GunSaveEntity* save = playerSave ? playerSave->GetGunSave(gunLoad.gunType) : nullptr;
     if (!save)
         return;
+    if (!save->IsGun()) {
+        AddThrowables(*save, gunLoad);
+        return;
+    }
     const bool wasBought = save->buyed;
     if (wasBought) {
         if (weapon)
@@ -251,13 +259,24 @@ void WeaponInventory::AddLoad(const GunLoad& gunLoad) {
         }
         OnCollectWeapon.Raise(gunLoad, weapon);
     }
-    if (!save->IsGun())
-        return;
     if (!wasBought &&
         (!weapon || (save->ammo == weapon->GetAmmo() && save->ammoReserve == weapon->GetAmmoReserve())))
         save->Save(true);  // the amounts match, but the purchase must still be written
     else
         SynchronizeGunSave(*save, weapon);
+}
+
+void WeaponInventory::AddThrowables(GunSaveEntity& save, const GunLoad& gunLoad) {
+    // Throwables and sticky rockets have no gun: their count is the save's own ammunition.
+    save.buyed = true;
+    save.ammo = SaturatingAdd(std::max(save.ammo, 0), gunLoad.GetTotalAmmo());
+    save.Save(true);
+    if (save.IsGrenade() && CurrentGrenade() == GunType::Unknown && grenadeThrowController)
+        grenadeThrowController->grenadeType = save.GunType();
+    else if (save.GunType() == GunType::StickyRocket)
+        if (auto* rockets = gameObject()->GetComponent<StickyRocketController>())
+            rockets->RefreshRocketCount();
+    OnCollectAmmo.Raise(gunLoad, nullptr);
 }
 
 void WeaponInventory::OnTriggerStay(engine::Collider* other) {

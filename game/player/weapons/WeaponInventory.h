@@ -52,7 +52,8 @@ public:
     void SwitchToGun(GunType gunType);
     // Selects the next throwable that has ammunition, bought or not.
     void SwitchGrenade();
-    // Gives the player a pick-up's contents.
+    // Gives the player a pick-up's contents: a gun's rounds go to the gun, throwables and sticky rockets
+    // to their count in the save (a throwable picked up with none selected becomes the selection).
     void AddLoad(const GunLoad& gunLoad);
     // Copies that gun's ammunition into its save now (the gun shop calls it before it changes the save).
     void SynchronizeGunSave(GunSaveEntity* save);
@@ -73,6 +74,7 @@ private:
     void SetCurrentGun(GunType type);
     void CopySaveIntoWeapon(const GunSaveEntity& save);
     void SynchronizeGunSave(GunSaveEntity& save, IWeapon* weapon);
+    void AddThrowables(GunSaveEntity& save, const GunLoad& gunLoad);
     IWeapon* WeaponOf(GunType type) const;
 
     // Runtime state

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/touch/TouchInput.h"
 #include "game/core/health/Health.h"
@@ -12,8 +13,10 @@
 #include "game/core/saves/PlayerSaveEntity.h"
 #include "game/core/saves/SaveEntities.h"
 #include "game/core/services/Tags.h"
+#include "game/gameplay/pickups/PickupSpot.h"
 #include "game/player/effects/HumanFireManager.h"
 #include "game/player/exotic/FlamethrowerWeapon.h"
+#include "game/player/weapons/CollectableGunLoad.h"
 #include "game/player/weapons/GrenadeThrowController.h"
 #include "game/player/weapons/WeaponInventory.h"
 #include "game/vehicles/hub/VehicleComponents.h"
@@ -28,7 +31,9 @@ class CityHeavyWeaponsTest : public contenttest::CityGameScene {
 protected:
     CityHeavyWeaponsTest() {
         TouchInput::SetKeyBindings(*TouchKeyBindings::Parse(
-            R"({"buttons": {"AttackButton": ["j"], "GrenadeButton": ["g"]}})", "heavy weapons keys"));
+            R"({"buttons": {"AttackButton": ["j"], "GrenadeButton": ["g"]},
+                "axes": {"VerticalJoystick": {"negative": "s", "positive": "w"}}})",
+            "heavy weapons keys"));
         Step(0.02f);
         player = GameObject::FindWithTag(Tags::Player);
     }
@@ -63,6 +68,10 @@ protected:
         save->ammo = count;
         player->GetComponent<GrenadeThrowController>()->grenadeType = type;
         return save;
+    }
+
+    float Distance(const Component* c) const {
+        return Vector3::Distance(c->transform()->position(), player->transform()->position());
     }
 
     void Hold(KeyCode key, int frames) {
@@ -142,6 +151,53 @@ TEST_F(CityHeavyWeaponsTest, AMolotovSetsTheManItBreaksByOnFire) {
     EXPECT_EQ(molotovs->ammo, 1);
     EXPECT_TRUE(man->GetComponent<HumanFireManager>()->IsBurning());
     EXPECT_FALSE(player->GetComponent<HumanFireManager>()->IsBurning()) << "the thrower is out of its reach";
+}
+
+// The crate of grenades beside the start, none in stock: the player walks over it, the crate is gone, he
+// holds its grenades in hand, and the grenade button throws one that flies off and bursts.
+TEST_F(CityHeavyWeaponsTest, GrenadesPickedUpInTheStreetCanBeThrown) {
+    ASSERT_NE(player, nullptr);
+    PickupSpot* crate = nullptr;
+    for (PickupSpot* spot : FindObjectsOfType<PickupSpot>())
+        if (spot->kind == PickupKind::GunLoad && spot->gunType == GunType::Grenade && spot->Pickup() &&
+            (!crate || Distance(spot) < Distance(crate)))
+            crate = spot;
+    ASSERT_NE(crate, nullptr) << "the city has a crate of grenades";
+    Ref<GameObject> pickUp = crate->Pickup();
+    const int inCrate = pickUp->GetComponent<CollectableGunLoad>()->gunLoad.GetTotalAmmo();
+    GunSaveEntity* grenades = FindObjectOfType<SaveEntities>()->PlayerSave()->GetGunSave(GunType::Grenade);
+    grenades->ammo = 0;
+    FindObjectOfType<SaveEntities>()->PlayerSave()->GetGunSave(GunType::Molotov)->ammo = 0;
+    auto* hand = player->GetComponent<GrenadeThrowController>();
+    hand->grenadeType = GunType::Unknown;
+    // Four metres before it along the open sidewalk, facing it.
+    const Vector3 at = crate->transform()->position();
+    Vector3 from = at;
+    for (const Vector3 side : {Vector3::right, Vector3::left, Vector3::forward, Vector3::back}) {
+        const Vector3 candidate = at + side * 4.0f;
+        if (!Physics::Linecast(at + Vector3(0, 1, 0), candidate + Vector3(0, 1, 0))) {
+            from = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(from, at) << "a free side";
+    player->transform()->SetPosition(from + Vector3(0, 0.1f, 0));
+    Step(0.02f, 10);
+    Face(at, 0.0f);
+    Hold(KeyCode::W, 100);
+    Step(0.02f, 10);
+    EXPECT_FALSE(pickUp) << "the crate was collected";
+    EXPECT_EQ(grenades->ammo, inCrate);
+    EXPECT_EQ(hand->grenadeType, GunType::Grenade) << "the picked-up grenades are in hand";
+
+    Face(player->transform()->position() + player->transform()->forward() * 10.0f, 20.0f);
+    const Vector3 thrownFrom = player->transform()->position();
+    Hold(KeyCode::G, 2);
+    Step(0.02f, 40);
+    EXPECT_EQ(grenades->ammo, inCrate - 1);
+    GameObject* grenade = GameObject::Find("Grenade(Clone)");
+    ASSERT_NE(grenade, nullptr) << "a grenade left the hand";
+    EXPECT_GT(Vector3::Distance(grenade->transform()->position(), thrownFrom), 4.0f);
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ TEST_F(CityWorldTest, BeyondTheCityLieGroundAndWallsInsideTheSceneBorders) {
 TEST_F(CityWorldTest, EverySpotHoldsItsPickupAndSomeLieBesideTheStart) {
     const Vector3 start = GameObject::FindWithTag(Tags::PlayerInitPosition)->transform()->position();
     std::map<std::string, int> tags, nearStart;
+    int throwables = 0;
     const std::vector<PickupSpot*> spots = FindObjectsOfType<PickupSpot>(true);
     ASSERT_GT(spots.size(), 15u);
     for (PickupSpot* spot : spots) {
@@ -87,7 +88,7 @@ TEST_F(CityWorldTest, EverySpotHoldsItsPickupAndSomeLieBesideTheStart) {
         ASSERT_NE(pickup, nullptr) << spot->gameObject()->name();
         const std::string& tag = pickup->tag();
         ++tags[tag];
-        if (Vector3::Distance(spot->transform()->position(), start) < 20.0f)
+        if (Vector3::Distance(spot->transform()->position(), start) < 21.0f)
             ++nearStart[tag];
         // A placed pick-up stays until it is collected.
         auto* item = pickup->GetComponent<CollectableItem>();
@@ -95,6 +96,8 @@ TEST_F(CityWorldTest, EverySpotHoldsItsPickupAndSomeLieBesideTheStart) {
         EXPECT_EQ(item->autoDestroyTime, 0.0f);
         if (tag == Tags::GunLoad) {
             EXPECT_EQ(pickup->GetComponent<CollectableGunLoad>()->gunLoad.gunType, spot->gunType);
+            if (spot->gunType == GunType::Grenade || spot->gunType == GunType::Molotov)
+                ++throwables;
         }
         // It lies on the ground it stands on, and shots and sight lines pass through it.
         RaycastHit hit;
@@ -105,8 +108,9 @@ TEST_F(CityWorldTest, EverySpotHoldsItsPickupAndSomeLieBesideTheStart) {
     }
     for (const std::string* tag : {&Tags::Money, &Tags::HealBox, &Tags::Armor, &Tags::GunLoad}) {
         EXPECT_GT(tags[*tag], 1) << *tag;
-        EXPECT_EQ(nearStart[*tag], 1) << *tag;
+        EXPECT_EQ(nearStart[*tag], *tag == Tags::GunLoad ? 2 : 1) << *tag << ": a pistol and grenades";
     }
+    EXPECT_GT(throwables, 1) << "crates of grenades or molotovs lie beside the start and in the streets";
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 

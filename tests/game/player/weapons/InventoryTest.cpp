@@ -247,6 +247,40 @@ TEST_F(InventoryTest, ThrowablesSkipEmptyOnesAndTheEmptyCurrentOneIsSwitchedAway
     EXPECT_EQ(grenades->grenadeType, GunType::Unknown);
 }
 
+// Throwables and sticky rockets have no gun: a pick-up adds to their count in the save, written at once,
+// and a throwable picked up with none in hand becomes the one thrown.
+TEST_F(InventoryTest, ThrowablePickUpsAddToTheirCountAndFillAnEmptyHand) {
+    Save(GunType::Grenade)->ammo = 0;
+    Save(GunType::Molotov)->ammo = 0;
+    Create({});
+    auto* grenades = model()->GameObject()->GetComponent<game::GrenadeThrowController>();
+    ASSERT_EQ(grenades->grenadeType, GunType::Unknown);
+    int events = 0;
+    inventory->OnCollectAmmo.Add(
+        game::GunLoadEventHandler::Handler(inventory, [&](const game::GunLoad& load, game::IWeapon* weapon) {
+            EXPECT_EQ(weapon, nullptr) << game::GunTypeName(load.gunType);
+            ++events;
+        }));
+    inventory->AddLoad({GunType::Grenade, 3, 0});
+    EXPECT_EQ(Save(GunType::Grenade)->ammo, 3);
+    EXPECT_EQ(PlayerPrefs::GetInt(Key(GunType::Grenade, "ammo")), 3);
+    EXPECT_EQ(grenades->grenadeType, GunType::Grenade);
+    EXPECT_TRUE(grenades->Runnable());
+    // One already in hand stays; the count counts both amounts of the load.
+    inventory->AddLoad({GunType::Molotov, 2, 1});
+    EXPECT_EQ(Save(GunType::Molotov)->ammo, 3);
+    EXPECT_EQ(PlayerPrefs::GetInt(Key(GunType::Molotov, "ammo")), 3);
+    EXPECT_EQ(grenades->grenadeType, GunType::Grenade);
+    Save(GunType::StickyRocket)->ammo = 1;
+    inventory->AddLoad({GunType::StickyRocket, 5, 0});
+    EXPECT_EQ(PlayerPrefs::GetInt(Key(GunType::StickyRocket, "ammo")), 6);
+    EXPECT_EQ(events, 3);
+    // A saved count near the int maximum stops there.
+    Save(GunType::Grenade)->ammo = std::numeric_limits<int>::max() - 1;
+    inventory->AddLoad({GunType::Grenade, 3, 0});
+    EXPECT_EQ(Save(GunType::Grenade)->ammo, std::numeric_limits<int>::max());
+}
+
 TEST_F(InventoryTest, TheCatalogueKeepsTheFirstOfATypeListedTwice) {
     game::GunPrefabsScriptableObject catalogue;
     catalogue.SetName("Guns");
@@ -264,7 +298,7 @@ TEST_F(InventoryTest, TheCatalogueKeepsTheFirstOfATypeListedTwice) {
     EXPECT_EQ(&catalogue.GetSortedWeaponLauncherPrefabs(), &map);  // built once
 }
 
-TEST_F(InventoryTest, TheFactoryFillsAPickUpFromTheGunTemplate) {
+TEST_F(InventoryTest, TheFactoryFillsAPickUpFromTheGunTemplateOrItsOwnLoad) {
     auto* container = Make("Prefabs")->AddComponent<game::PrefabsContainer>();
     container->gunPrefabs = Resources::Load<game::GunPrefabsScriptableObject>("Weapons/GunPrefabs");
     auto* factory = Make("Factory")->AddComponent<game::CollectableGunLoadFactory>();
@@ -277,6 +311,13 @@ TEST_F(InventoryTest, TheFactoryFillsAPickUpFromTheGunTemplate) {
     EXPECT_EQ(load.ammo, launcher->AmmoMax);
     EXPECT_EQ(load.reserveAmmo, launcher->AmmoCommonReserve);
     EXPECT_EQ(pickUp->tag(), game::Tags::GunLoad);
+    // A throwable has no gun template: its crate holds what its template says.
+    GameObject* crate = factory->Create(GunType::Molotov);
+    ASSERT_NE(crate, nullptr);
+    const game::GunLoad& molotovs = crate->GetComponent<game::CollectableGunLoad>()->gunLoad;
+    EXPECT_EQ(molotovs.gunType, GunType::Molotov);
+    EXPECT_GT(molotovs.GetTotalAmmo(), 0);
+    EXPECT_FALSE(log.Contains(LogType::Error, "Molotov"));
     EXPECT_EQ(factory->Create(GunType::Beam), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "Prefabs for gun type 'Beam' not found"));
 }

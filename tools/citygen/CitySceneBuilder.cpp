@@ -146,6 +146,8 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
         instances_.emplace_back(copy, name);
     DumpstersBuilder dumpsters(plan_, library_);
     roots.push_back(dumpsters.Build());
+    for (GameObject* vehicle : dumpsters.Vehicles())
+        roots.push_back(vehicle);
     for (const auto& [copy, name] : dumpsters.Instances())
         instances_.emplace_back(copy, name);
     roots.push_back(TaxiSpotsBuilder(plan_, library_, looks_).Build());

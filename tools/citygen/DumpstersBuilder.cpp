@@ -33,7 +33,11 @@ void DumpstersBuilder::Place(GameObject* parent, const char* templateName, const
     const GameObject* prefab = library_.LoadTemplate(templateName);
     if (!prefab)
         return;
-    GameObject* copy = engine::Instantiate(prefab, parent->transform());
+    // Vehicles stand at the scene's root: drivers and weapons take a collider's root for its vehicle.
+    GameObject* copy =
+        parent ? engine::Instantiate(prefab, parent->transform()) : engine::Instantiate(prefab);
+    if (!parent)
+        vehicles_.push_back(copy);
     copy->transform()->SetPosition(position);
     copy->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
     instances_.emplace_back(copy, templateName);
@@ -52,9 +56,11 @@ GameObject* DumpstersBuilder::Build() {
     Place(root, Dump, Vector3(curb + DumpInset, y, start.z + DumpAlong), 0.0f);
     // The garbage truck waits on the park's lawn south-west of the start, out of the traffic's way.
     // The fire truck and the ambulance wait on the park's lawn behind the start, facing the street.
-    Place(root, FireTruck, Vector3(start.x - 34.0f, 0.17f, start.z - 20.0f), 90.0f);
-    Place(root, Ambulance, Vector3(start.x - 44.0f, 0.17f, start.z - 18.0f), 90.0f);
-    Place(root, GarbageTruck, Vector3(start.x - 24.5f, 0.17f, start.z - 22.0f), 90.0f);
+    Place(nullptr, FireTruck, Vector3(start.x - 34.0f, 0.17f, start.z - 20.0f), 90.0f);
+    Place(nullptr, Ambulance, Vector3(start.x - 44.0f, 0.17f, start.z - 18.0f), 90.0f);
+    Place(nullptr, GarbageTruck, Vector3(start.x - 24.5f, 0.17f, start.z - 22.0f), 90.0f);
+    // The bus waits on the lawn north of the start, between the trees and the skatepark, facing the street.
+    Place(nullptr, Bus, Vector3(start.x - 10.5f, 0.17f, start.z + 16.2f), 90.0f);
 
     engine::RandomGenerator random(
         static_cast<std::int32_t>(static_cast<std::uint32_t>(plan_.seed) * 104729u + 31u));

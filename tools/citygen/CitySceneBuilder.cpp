@@ -60,6 +60,7 @@
 #include "tools/citygen/ShopsBuilder.h"
 #include "tools/citygen/SkateparkBuilder.h"
 #include "tools/citygen/StandingPeopleBuilder.h"
+#include "tools/citygen/StreetLampsBuilder.h"
 #include "tools/citygen/StreetVehiclesBuilder.h"
 #include "tools/citygen/TaxiSpotsBuilder.h"
 #include "tools/citygen/WorldEdgeBuilder.h"
@@ -105,9 +106,13 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     // The quests with their givers and markers, and the ATMs; some quests send the player to a shop or a
     // garage.
     GameObject* garages = GaragesBuilder(plan_, library_, looks_).Build();
-    for (GameObject* o : QuestsBuilder(plan_, library_, looks_)
-                             .Build(gui->GetComponentInChildren<game::MiniMap>(true), shops, garages))
+    StreetLampsBuilder lamps(plan_, library_);
+    GameObject* oldLamps = lamps.BuildOldLamps();
+    for (GameObject* o :
+         QuestsBuilder(plan_, library_, looks_)
+             .Build(gui->GetComponentInChildren<game::MiniMap>(true), shops, garages, oldLamps))
         roots.push_back(o);
+    roots.push_back(oldLamps);
     roots.push_back(garages);
     roots.push_back(MakeNavigation());
     roots.push_back(WorldEdgeBuilder(looks_).Build());
@@ -151,6 +156,10 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     for (const auto& [copy, name] : dumpsters.Instances())
         instances_.emplace_back(copy, name);
     roots.push_back(TaxiSpotsBuilder(plan_, library_, looks_).Build());
+    // The street lamps last, clear of everything else on the sidewalks.
+    roots.push_back(lamps.BuildStreetLamps(roots));
+    for (const auto& [copy, name] : lamps.Instances())
+        instances_.emplace_back(copy, name);
     return roots;
 }
 

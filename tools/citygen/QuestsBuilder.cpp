@@ -22,6 +22,7 @@
 #include "game/gameplay/objectives/ObjectiveCollect.h"
 #include "game/gameplay/objectives/ObjectiveCrime.h"
 #include "game/gameplay/objectives/ObjectiveDeliverTo.h"
+#include "game/gameplay/objectives/ObjectiveDestroyBreakableItems.h"
 #include "game/gameplay/objectives/ObjectiveEarnMoney.h"
 #include "game/gameplay/objectives/ObjectiveGoTo.h"
 #include "game/gameplay/objectives/ObjectiveKillTarget.h"
@@ -71,12 +72,14 @@ constexpr int GarageShort = 7176, GarageLong = 7177;
 constexpr int PistolShort = 7178, PistolLong = 7179;
 constexpr int DeliveryShort = 7180, DeliveryLong = 7181;
 constexpr int PickUpShort = 7182, PickUpLong = 7183, DropOffShort = 7184, DropOffLong = 7185;
+constexpr int LampsShort = 7186, LampsLong = 7187;
 }  // namespace text
 
 }  // namespace
 
 std::vector<GameObject*> QuestsBuilder::Build(game::MiniMap* miniMap, const std::vector<GameObject*>& shops,
-                                              GameObject* garages) {
+                                              GameObject* garages, GameObject* oldLamps) {
+    oldLamps_ = oldLamps;
     for (GameObject* shop : shops)
         for (game::GunShopItem* item : shop->GetComponentsInChildren<game::GunShopItem>(true))
             if (item->gunType == game::GunType::Pistol)
@@ -235,6 +238,7 @@ GameObject* QuestsBuilder::MakeQuests() {
     run->timeLimit = 30.0f;
     MakeGunLicense();
     MakeALift();
+    MakeOldLamps();
     MakeTestDrive();
     MakeTailTheCar();
     MakeRexsErrands();
@@ -317,6 +321,29 @@ void QuestsBuilder::MakeALift() {
         lift, "DropOffTheFriend", FromStart(lane, 45), text::DropOffShort, text::DropOffLong);
     dropOff->minDistance = 4.0f;
     dropOff->despawnPassenger = true;
+}
+
+void QuestsBuilder::MakeOldLamps() {
+    // One-time: Rex's car at the curb, then three of the old lamps on the park's north sidewalk knocked down
+    // with it.
+    if (!oldLamps_ || oldLamps_->transform()->childCount() == 0)
+        return;
+    game::Quest* lamps = AddQuest("old_lamps");
+    const float lane = CityPlan::SidewalkWidth / 2 + 1.2f;
+    GameObject* sedan = library_.LoadTemplate("Vehicles/Sedan");
+    auto* use = AddObjective<game::ObjectiveUseVehicle>(lamps, "GetIntoTheCar", FromStart(lane, 20),
+                                                        text::CarShort, text::CarLong);
+    use->vehicleToSpawn = sedan ? sedan->GetComponent<game::VehicleComponents>() : nullptr;
+    GameObject* spawn = MakeChild("SpawnPosition", use->gameObject());
+    spawn->transform()->SetPosition(FromStart(lane, 20) + Vector3(0, 0.1f, 0));
+    use->spawnPosition = spawn->transform();
+    Vector3 middle = Vector3::zero;
+    for (const engine::Transform* lamp : oldLamps_->transform()->children())
+        middle += lamp->position() / static_cast<float>(oldLamps_->transform()->childCount());
+    auto* knock = AddObjective<game::ObjectiveDestroyBreakableItems>(lamps, "KnockDownTheLamps", middle,
+                                                                     text::LampsShort, text::LampsLong);
+    knock->targetsContainer = oldLamps_;
+    knock->amount = 3;
 }
 
 void QuestsBuilder::MakeRexsErrands() {

@@ -34,10 +34,10 @@ public:
         : plan_(plan), library_(library), looks_(looks) {}
 
     // The roots, in file order; the mini map (of the HUD, made first) gets the icons. The quests may send
-    // the player to the shops' articles and the garages, built before them.
+    // the player to the shops' articles, the garages and the old lamps, built before them.
     std::vector<engine::GameObject*> Build(game::MiniMap* miniMap,
                                            const std::vector<engine::GameObject*>& shops,
-                                           engine::GameObject* garages);
+                                           engine::GameObject* garages, engine::GameObject* oldLamps);
 
 private:
     engine::GameObject* MakeEffects();
@@ -47,6 +47,7 @@ private:
     void MakeRexsErrands();
     void MakeGunLicense();
     void MakeALift();
+    void MakeOldLamps();
     engine::GameObject* MakePoliceJobs();
     engine::GameObject* MakeATMs();
     void MakeIcons(game::MiniMap* miniMap);
@@ -73,6 +74,7 @@ private:
     std::vector<engine::GameObject*> terminals_;
     game::GunShopItem* pistol_ = nullptr;
     game::GarageManager* garage_ = nullptr;
+    engine::GameObject* oldLamps_ = nullptr;
 };
 
 }  // namespace citygen

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Instantiate.h"
 #include "engine/data/Resources.h"
 #include "engine/input/InputSystem.h"
@@ -58,6 +59,7 @@
 #include "game/vehicles/drivers/CarDriver.h"
 #include "game/vehicles/hub/VehicleComponents.h"
 #include "game/vehicles/hub/VehiclePrefabId.h"
+#include "game/vehicles/props/BreakableItem.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -667,6 +669,56 @@ TEST_F(CityQuestTest, ALiftPicksTheFriendUpOnTheSidewalkAndDropsHimOffUpTheStree
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::QuestCompleted); }, 10.0f));
     EXPECT_TRUE(!ride || ride->passenger.get() != friendInCar.get()) << "out of the car";
     EXPECT_EQ(Find("gui/QuestCompletedPanel/Window/Reward")->GetComponent<Text>()->text(), "200");
+}
+
+// Mara's old lamps: in Rex's car the player drives onto the park's north sidewalk into one old lamp after
+// another; each knocked over counts, and the third ends the quest with its reward shown.
+TEST_F(CityQuestTest, TheOldLampsAreKnockedDownWithRexsCarAndTheQuestEnds) {
+    PlayerSaveEntity* save = ServiceLocator::Get<SaveEntities>()->PlayerSave();
+    save->finishedQuests = {"city_walk",       "old_friend",  "lost_coins",
+                            "deliver_package", "gun_license", "a_lift"};
+    save->score = 0;
+    save->Save(true);
+    Quit();
+    Boot();
+    ASSERT_TRUE(Accept("Mara", 7031, "old_lamps"));
+    ObjectiveUseVehicle* use = nullptr;
+    for (ObjectiveUseVehicle* o : FindObjectsOfType<ObjectiveUseVehicle>(true))
+        if (o->gameObject()->transform()->parent()->name() == "old_lamps")
+            use = o;
+    ASSERT_TRUE(use && use->Vehicle());
+    Ref<VehicleComponents> ride(use->Vehicle());
+    player->transform()->SetPosition(use->spawnPosition->position() + Vector3(-2.2f, 0, 0));
+    Step(0.02f, 25);
+    Tap(shared->vehicleButton.get());
+    ASSERT_TRUE(StepUntil([&] { return ride->driver.get() == player->transform(); }, 8.0f));
+    Step(0.02f, 10);
+    if (Shown(PanelType::QuestNotification))
+        Tap(Find("gui/QuestNotificationPanel/Window/ButtonExit"));
+    const auto line = [&] { return shared->questInfo->GetComponentInChildren<Text>()->text(); };
+    EXPECT_EQ(line(), Format(QuestName(7186), 0, 3));
+
+    // From the street north of each lamp, the gas pedal takes the car up the curb and into it (the drive
+    // round the corner is the test drive's).
+    std::vector<BreakableItem*> lamps = Find("OldLamps")->GetComponentsInChildren<BreakableItem>();
+    ASSERT_EQ(lamps.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(lamps[i]->gameObject()->name());
+        const Vector3 at = lamps[i]->transform()->position();
+        SeatBefore(ride.get(), at, Vector3(-1, 0, -0.5f), 10.0f);
+        Hold(shared->vehicleForwardButton.get(), [&] { return lamps[i]->Broken(); });
+        ASSERT_TRUE(lamps[i]->Broken()) << "knocked over";
+        Hold(shared->vehicleBackButton.get(),
+             [&] { return ride->GetComponent<Rigidbody>()->velocity().magnitude() < 0.3f; });
+        if (i < 2) {
+            EXPECT_EQ(line(), Format(QuestName(7186), i + 1, 3));
+        }
+    }
+    EXPECT_FALSE(lamps[3]->Broken()) << "one left standing";
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::QuestCompleted); }, 4.0f));
+    EXPECT_EQ(Find("gui/QuestCompletedPanel/Window/Reward")->GetComponent<Text>()->text(), "250");
+    Tap(Find("gui/QuestCompletedPanel/Window/ButtonClose"));
+    EXPECT_TRUE(ServiceLocator::Get<SaveEntities>()->PlayerSave()->finishedQuests.contains("old_lamps"));
 }
 
 TEST_F(CityQuestTest, ACarParkedInAGarageIsThereAfterARestart) {

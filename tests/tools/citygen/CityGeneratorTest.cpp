@@ -2,13 +2,17 @@
 // makes now, and the plan holds the streets, blocks and places the game needs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/data/ContentRoot.h"
+#include "engine/data/Json.h"
 #include "tools/citygen/CityGenerator.h"
 #include "tools/citygen/CityPlan.h"
+#include "tools/citygen/StreetLampsBuilder.h"
 
 namespace {
 
@@ -83,6 +87,50 @@ TEST(CityPlan, AGridOfStreetsAroundBlocksWithOneParkAndItsPlaces) {
         EXPECT_LT(std::abs(marker->position.z), CityPlan::HalfExtent);
         EXPECT_FLOAT_EQ(marker->position.y, CityPlan::CurbHeight);
     }
+}
+
+// The shipped city's street lamps stand on the sidewalks near the curb, off the junctions' corners, clear of
+// the dumpsters and away from the street beside the start; the park keeps its four old lamps.
+TEST(CityGenerator, TheStreetLampsStandOnTheSidewalksClearOfTheDumpstersAndTheStartStreet) {
+    const engine::Json scene = engine::Json::parse(
+        ReadFile(engine::ContentRoot() / "Scenes" / (std::string(CityGenerator::SceneName) + ".json")));
+    const auto root = [&](const std::string& name) -> engine::Json {
+        for (const engine::Json& o : scene["objects"])
+            if (o.value("name", "") == name)
+                return o.value("children", engine::Json::array());
+        ADD_FAILURE() << "no root " << name;
+        return engine::Json::array();
+    };
+    const auto at = [](const engine::Json& o) {
+        const engine::Json& p = o["transform"]["position"];
+        return engine::Vector3(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+    };
+    const CityPlan plan = citygen::PlanCity(CityGenerator::DefaultSeed);
+    const engine::Vector3 start = plan.playerStart.position;
+    const float startStreet = start.x + CityPlan::SidewalkWidth / 2 + CityPlan::CarriagewayHalfWidth;
+    const engine::Json lamps = root("StreetLamps");
+    EXPECT_GT(lamps.size(), 200u);
+    for (const engine::Json& lamp : lamps) {
+        const engine::Vector3 p = at(lamp);
+        SCOPED_TRACE(lamp.value("name", ""));
+        EXPECT_EQ(lamp.value("template", ""), citygen::StreetLampsBuilder::Lamp);
+        bool onSidewalk = false;
+        for (const CityPlan::Block& b : plan.blocks) {
+            const float inX = std::min(p.x - b.minX, b.maxX - p.x),
+                        inZ = std::min(p.z - b.minZ, b.maxZ - p.z);
+            // Within the slab, by one curb, at least 8 m from the other two.
+            if (inX > 0 && inZ > 0 && std::min(inX, inZ) < 1.0f && std::max(inX, inZ) > 8.0f)
+                onSidewalk = true;
+        }
+        EXPECT_TRUE(onSidewalk) << p.x << ", " << p.z;
+        EXPECT_FALSE(std::abs(p.x - startStreet) < 8.0f && std::abs(p.z - start.z) < 130.0f);
+        for (const engine::Json& dumpster : root("Dumpsters"))
+            EXPECT_GT(engine::Vector3::Distance(at(dumpster), p), 3.0f) << dumpster.value("name", "");
+    }
+    const engine::Json old = root("OldLamps");
+    ASSERT_EQ(old.size(), 4u);
+    for (const engine::Json& lamp : old)
+        EXPECT_EQ(lamp.value("template", ""), citygen::StreetLampsBuilder::OldLamp);
 }
 
 }  // namespace

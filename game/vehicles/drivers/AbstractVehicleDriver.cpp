@@ -347,6 +347,24 @@ bool AbstractVehicleDriver::TakeOverVehicle() {
     return true;
 }
 
+bool AbstractVehicleDriver::TakeTheWheel() {
+    if (!TakeOverVehicle())
+        return false;
+    VehicleComponents* vehicle = vehicleComponents.get();
+    FindPlayerServices();
+    if (isPlayer) {
+        if (cameraManager)
+            cameraManager->SetVehicleCamera(vehicle);
+        if (panelsManager)
+            panelsManager->ShowPanel(PanelType::Vehicle);
+    }
+    if (vehicle->gameObject()->name() != TakenName)
+        vehicle->gameObject()->SetName(TakenName);
+    if (DoorReservator* door = vehicle->doorReservator.get())
+        door->ReleaseReservation(transform());
+    return true;
+}
+
 void AbstractVehicleDriver::ShowPlayerView() {
     FindPlayerServices();
     if (cameraManager)

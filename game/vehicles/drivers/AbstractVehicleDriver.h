@@ -45,6 +45,8 @@ public:
     // Approach speeds toward a handle or a seat (per second of frame time).
     static constexpr float MoveSpeed = 3.0f;
     static constexpr float TurnSpeed = 250.0f;
+    // The name a vehicle bears once a driver took it over; some trigger effects test it.
+    static constexpr const char* TakenName = "stolen";
 
     AbstractVehicleDriver();
     // A copy keeps the editor switch and finds its own parts when it is created.
@@ -123,6 +125,10 @@ protected:
     float NormalizedTime() const;
     // Takes the vehicle over on the first seated frame while nobody controls it; true when it did.
     bool TakeOverVehicle();
+    // The driver seated at the wheel or the handlebars takes the vehicle over (above); when he did, the
+    // player gets the vehicle camera and the Vehicle panel, the vehicle bears the taken name and its door
+    // reservation is freed. True when he took it over.
+    bool TakeTheWheel();
     // The player's camera and on-foot panel.
     void ShowPlayerView();
     // The camera manager and the panel switcher of the player's scene, once they are there.

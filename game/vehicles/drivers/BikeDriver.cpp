@@ -5,8 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/core/animation/AnimatorState.h"
-#include "game/core/panels/PanelsManager.h"
-#include "game/player/cameras/CameraManager.h"
 #include "game/player/motor/PlayerAnimatorHandler.h"
 #include "game/traffic/car/VehicleModesHandler.h"
 #include "game/vehicles/drivers/RiderIK.h"
@@ -15,10 +13,6 @@
 #include "game/vehicles/hub/VehicleParts.h"
 
 namespace game {
-
-namespace {
-const char* const StolenName = "stolen";
-}
 
 void BikeDriver::Describe(engine::TypeBuilder<BikeDriver>& t) {
     t.Base<AbstractVehicleDriver>();
@@ -75,17 +69,8 @@ void BikeDriver::Update() {
         if (t > MoveFraction)
             MoveTowards(vehicle->sitPoint.get(), dt);
     } else if (a.SittingOnBikeState().Running()) {
-        if (TakeOverVehicle()) {
-            FindPlayerServices();
-            if (isPlayer) {
-                if (cameraManager)
-                    cameraManager->SetVehicleCamera(vehicle);
-                if (panelsManager)
-                    panelsManager->ShowPanel(PanelType::Vehicle);
-            }
-            if (vehicle->gameObject()->name() != StolenName)
-                vehicle->gameObject()->SetName(StolenName);
-        }
+        TakeTheWheel();
+        // On the seat, the rider frees the handle's reservation whoever controls the bike.
         if (DoorReservator* door = vehicle->doorReservator.get())
             door->ReleaseReservation(transform());
     } else if (a.GetOffBikeState().Running()) {

@@ -6,8 +6,6 @@
 #include "engine/data/Field.h"
 #include "engine/physics/Collider.h"
 #include "game/core/animation/AnimatorState.h"
-#include "game/core/panels/PanelsManager.h"
-#include "game/player/cameras/CameraManager.h"
 #include "game/player/motor/PlayerAnimatorHandler.h"
 #include "game/player/weapons/ShotController.h"
 #include "game/traffic/car/CarSounds.h"
@@ -20,11 +18,6 @@
 namespace game {
 
 using engine::Quaternion;
-
-namespace {
-// The name a taken car bears, which some trigger effects test.
-const char* const StolenName = "stolen";
-}  // namespace
 
 void CarDriver::Describe(engine::TypeBuilder<CarDriver>& t) {
     t.Base<AbstractVehicleDriver>();
@@ -91,22 +84,11 @@ void CarDriver::SitDown() {
             door->ReleaseReservation(transform());
         return;
     }
-    if (!TakeOverVehicle())
+    if (!TakeTheWheel())
         return;
-    FindPlayerServices();
-    if (isPlayer) {
-        if (cameraManager)
-            cameraManager->SetVehicleCamera(vehicle);
-        if (panelsManager)
-            panelsManager->ShowPanel(PanelType::Vehicle);
-        if (vehicle->playerGarbageTruckControl)
-            if (GarbageCapacity* bar = GarbageCapacity::Instance())
-                bar->Activate();
-    }
-    if (vehicle->gameObject()->name() != StolenName)
-        vehicle->gameObject()->SetName(StolenName);
-    if (DoorReservator* door = vehicle->doorReservator.get())
-        door->ReleaseReservation(transform());
+    if (isPlayer && vehicle->playerGarbageTruckControl)
+        if (GarbageCapacity* bar = GarbageCapacity::Instance())
+            bar->Activate();
 }
 
 void CarDriver::Update() {

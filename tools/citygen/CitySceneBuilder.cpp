@@ -198,8 +198,10 @@ GameObject* CitySceneBuilder::MakeServices() {
     quality->schemes = dynamic_cast<game::QualitySchemes*>(library_.LoadAsset("Settings/QualitySchemes"));
     // The wanted level, with the boss spawners it sends at five stars.
     auto* mechs = o->AddComponent<game::AIMechSpawner>();
-    if (GameObject* mech = library_.LoadTemplate("Vehicles/EnemyMech"))
-        mechs->templates.emplace_back(mech->GetComponent<game::MechAIController>());
+    // A walking mech with its minigun, and a jetpack mech that drops from the sky and fires its beam.
+    for (const char* name : {"Vehicles/EnemyMech", "Vehicles/EnemyJetpackMech"})
+        if (GameObject* mech = library_.LoadTemplate(name))
+            mechs->templates.emplace_back(mech->GetComponent<game::MechAIController>());
     auto* tanks = o->AddComponent<game::AITankSpawner>();
     if (GameObject* tank = library_.LoadTemplate("Vehicles/EnemyTank"))
         tanks->templates.emplace_back(tank->GetComponent<game::TankAIController>());

@@ -12,8 +12,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/ai/framework/AIController.h"
+#include "game/core/services/Layers.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/player/character/PlayerModel.h"
+#include "game/vehicles/mech/MechJetpack.h"
 
 namespace game {
 
@@ -142,11 +144,31 @@ void AIMechSpawner::OnInitialized() {
     layerMask = static_cast<int>(engine::LayerMask::GetMask({"Ground", "Climbable", "Impact"}));
 }
 
-// Only walking mechs so far: a mech that comes down on its jetpack is placed over a landing point.
+// A walking mech stands on any mesh point; a jetpack mech is made AirborneOffset above a point where it
+// can land: the first thing a sphere falling onto the point meets must be the ground (no roof, no wall).
 engine::Vector3 AIMechSpawner::FindPosition(AIController* prefab, NavMeshUtils::ScanInput& input) {
-    (void)prefab;
+    const bool airborne = prefab && prefab->GetComponentInChildren<MechJetpack>(true) != nullptr;
     input.Validate = nullptr;
-    return NavMeshUtils::FindValidNavMeshPosition(&input);
+    if (airborne)
+        input.Validate = [this](const engine::Vector3& point) { return CanLandAt(point); };
+    engine::Vector3 position = NavMeshUtils::FindValidNavMeshPosition(&input);
+    if (airborne && position != engine::Vector3::zero)
+        position.y += AirborneOffset;
+    return position;
+}
+
+bool AIMechSpawner::CanLandAt(const engine::Vector3& point) {
+    const int count = engine::Physics::SphereCastNonAlloc(
+        point + engine::Vector3::up * AirborneOffset, LandingRadius, engine::Vector3::down, hits,
+        AirborneOffset, layerMask, engine::QueryTriggerInteraction::Ignore);
+    if (count <= 0)
+        return false;
+    // The nearest hit; of equal distances the later one.
+    const engine::RaycastHit* nearest = &hits[0];
+    for (int i = 1; i < count; ++i)
+        if (hits[static_cast<size_t>(i)].distance() <= nearest->distance())
+            nearest = &hits[static_cast<size_t>(i)];
+    return nearest->collider() && nearest->collider()->gameObject()->layer() == Layers::Ground;
 }
 
 }  // namespace game

@@ -88,7 +88,12 @@ private:
 
 class AIMechSpawner : public AIVehicleSpawner {
 public:
+    // Radius of the landing test's falling sphere.
+    static constexpr float LandingRadius = 4.0f;
     float AirborneOffset = 30.0f;
+
+    // Whether a jetpack mech dropped AirborneOffset above the point lands on the ground there.
+    bool CanLandAt(const engine::Vector3& point);
 
     static void Describe(engine::TypeBuilder<AIMechSpawner>& t);
 
@@ -98,6 +103,7 @@ protected:
 
 private:
     int layerMask = 0;
+    std::array<engine::RaycastHit, 4> hits{};
 };
 
 }  // namespace game

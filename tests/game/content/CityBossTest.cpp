@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
 #include "game/ai/enemies/MechAIController.h"
 #include "game/ai/enemies/TankAIController.h"
+#include "game/ai/spawners/AIVehicleSpawner.h"
 #include "game/ai/spawners/TankSpawner.h"
 #include "game/core/health/Health.h"
 #include "game/core/services/Tags.h"
+#include "game/player/exotic/BeamWeapon.h"
 #include "game/player/status/CrimeManager.h"
+#include "game/vehicles/mech/MechJetpack.h"
 #include "tests/game/content/CityGameScene.h"
 
 using namespace engine;
@@ -51,7 +56,10 @@ TEST_F(CityBossTest, AtFiveStarsATankOrAMechComesAttacksAndAnotherFollowsWhenItI
 
     AIController* tank = WaitForBoss(90.0f);
     ASSERT_NE(tank, nullptr) << "a tank or a mech came";
-    const float arrivedAt = Vector3::Distance(tank->transform()->position(), player->transform()->position());
+    // Measured along the ground: a jetpack mech comes from the sky above that distance.
+    Vector3 apart = tank->transform()->position() - player->transform()->position();
+    apart.y = 0;
+    const float arrivedAt = apart.magnitude();
     EXPECT_GT(arrivedAt, 20.0f) << "it comes from a distance";
     EXPECT_LT(arrivedAt, 50.0f);
     const float before = health->GetCurrentHealthNumeric();
@@ -92,6 +100,50 @@ TEST_F(CityBossTest, TwoWorldPointsHoldATankThatStandsThereWhenThePlayerComesNea
     ASSERT_NE(active->Tank(), nullptr);
     EXPECT_LT(Vector3::Distance(active->Tank()->transform()->position(), active->transform()->position()),
               3.0f);
+}
+
+// The mech spawner's jetpack mech: it comes 30 m above a street ahead of the player, falls and lands with
+// its shock wave, and from within its beam's range burns him with the beam.
+TEST_F(CityBossTest, AJetpackMechDropsFromTheSkyLandsAndBurnsThePlayerWithItsBeam) {
+    GameObject* player = GameObject::FindWithTag(Tags::Player);
+    ASSERT_NE(player, nullptr);
+    auto* health = player->GetComponent<Health>();
+    health->maxHealth = 100000.0f;
+    health->ResetHealth(1.0f);
+    auto* spawner = ServiceLocator::Get<AIMechSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    AIController* jetpackTemplate = nullptr;
+    for (const auto& t : spawner->templates)
+        if (t && t->GetComponentInChildren<MechJetpack>(true))
+            jetpackTemplate = t.get();
+    ASSERT_NE(jetpackTemplate, nullptr) << "the spawner sends jetpack mechs";
+    Step(0.1f, 5);
+    AIController* mech = spawner->Spawn(jetpackTemplate, Vector3::zero);
+    ASSERT_NE(mech, nullptr);
+    RaycastHit ground;
+    ASSERT_TRUE(Physics::Raycast(mech->transform()->position(), Vector3::down, ground, 60.0f));
+    EXPECT_GT(mech->transform()->position().y - ground.point().y, 25.0f) << "it comes from the sky";
+
+    auto* agent = mech->GetComponent<NavMeshAgent>();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_FALSE(agent->enabled()) << "it falls under physics";
+    for (int i = 0; i < 150 && !agent->enabled(); ++i)
+        Step(0.1f);
+    ASSERT_TRUE(agent->enabled()) << "it landed and walks";
+    EXPECT_LT(mech->transform()->position().y - ground.point().y, 1.0f);
+
+    auto* beam = mech->GetComponentInChildren<BeamWeapon>();
+    ASSERT_NE(beam, nullptr);
+    const float before = health->GetCurrentHealthNumeric();
+    bool beamed = false;
+    for (int i = 0; i < 600 && health->GetCurrentHealthNumeric() >= before; ++i) {
+        Step(0.05f);
+        beamed = beamed || beam->IsActive();
+    }
+    EXPECT_TRUE(beamed) << "it fires its beam";
+    EXPECT_LT(health->GetCurrentHealthNumeric(), before) << "the beam burns him";
+    EXPECT_LT(Vector3::Distance(mech->transform()->position(), player->transform()->position()),
+              beam->Range() + 5.0f);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <set>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "game/ai/framework/AIController.h"
 #include "game/ai/spawners/AIVehicleSpawner.h"
+#include "game/core/services/Layers.h"
+#include "game/vehicles/mech/MechJetpack.h"
 #include "tests/game/ai/WalkerScene.h"
 
 using namespace engine;
@@ -131,6 +134,43 @@ TEST_F(CombatSpawnerTest, AVehicleGoneUnreportedIsReportedWithTheNextOne) {
     Step(0.02f);
     EXPECT_EQ(despawned, 2);
     EXPECT_EQ(spawner->SpawnedAICount(), 0);
+}
+
+// The mech spawner over solid ground: a walking mech stands on the mesh point, a jetpack mech comes 30 m
+// above it; under a roof that covers the whole ring no jetpack mech is placed, a walking one still is.
+TEST_F(CombatSpawnerTest, AJetpackMechComesHighOverGroundItCanLandOnAndNeverOverARoof) {
+    GameObject* ground = Make("Ground");
+    ground->SetLayer(game::Layers::Ground);
+    auto* floor = ground->AddComponent<BoxCollider>();
+    floor->SetSize({60, 1, 60});
+    floor->SetCenter({0, -0.5f, 0});
+    GameObject* holder = bosses[0]->transform()->parent()->gameObject();
+    auto* walking = Make("Walking mech", holder)->AddComponent<FakeBoss>();
+    GameObject* jetObject = Make("Jetpack mech", holder);
+    auto* jetpack = jetObject->AddComponent<FakeBoss>();
+    jetObject->AddComponent<game::MechJetpack>();
+    GameObject* o = Make("Mech spawner");
+    o->SetActive(false);
+    auto* mechs = o->AddComponent<game::AIMechSpawner>();
+    mechs->Config.MinSpawnDistance = 15.0f;
+    mechs->Config.MaxSpawnDistance = 25.0f;
+    o->SetActive(true);
+    Step(0.02f);
+
+    game::AIController* walker = mechs->Spawn(walking, {});
+    game::AIController* flyer = mechs->Spawn(jetpack, {});
+    ASSERT_TRUE(walker && flyer);
+    EXPECT_NEAR(walker->transform()->position().y, 0.0f, 0.5f);
+    EXPECT_NEAR(flyer->transform()->position().y, mechs->AirborneOffset, 0.5f);
+
+    GameObject* roof = Make("Roof");
+    roof->SetLayer(game::Layers::Climbable);
+    auto* slab = roof->AddComponent<BoxCollider>();
+    slab->SetSize({60, 1, 60});
+    slab->SetCenter({0, 12, 0});
+    Step(0.02f);
+    EXPECT_EQ(mechs->Spawn(jetpack, {}), nullptr) << "it would land on the roof";
+    EXPECT_NE(mechs->Spawn(walking, {}), nullptr);
 }
 
 }  // namespace aitest

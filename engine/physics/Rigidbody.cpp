@@ -113,6 +113,8 @@ void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
 
 void Rigidbody::SetMaxAngularVelocity(float value) {
     maxAngularVelocity_ = std::max(value, 0.0f);
+    if (rec_)
+        rec_->maxAngularVelocity = maxAngularVelocity_;
 }
 
 // ---- Mass distribution -----------------------------------------------------------------------------------

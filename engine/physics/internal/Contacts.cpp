@@ -44,6 +44,17 @@ bool Listens(ColliderRec::ListenCache& cache, const GameObject* object, unsigned
     return cache.listens;
 }
 
+// Whether scripts on either side (the colliders' objects or their bodies') hear of the pair.
+bool PairListens(ColliderRec* a, ColliderRec* b, unsigned long long epoch) {
+    auto listens = [epoch](ColliderRec* rec) {
+        if (Listens(rec->ownListeners, rec->object, epoch))
+            return true;
+        const GameObject* body = rec->body ? rec->body->object : nullptr;
+        return body && body != rec->object && Listens(rec->bodyListeners, body, epoch);
+    };
+    return listens(a) || listens(b);
+}
+
 void CollectScripts(GameObject* object, std::vector<Ref<MonoBehaviour>>& out) {
     for (const auto& c : object->components())
         if (auto* script = ComponentAs<MonoBehaviour>(c.get()); script && script->IsAlive())
@@ -52,13 +63,16 @@ void CollectScripts(GameObject* object, std::vector<Ref<MonoBehaviour>>& out) {
 
 }  // namespace
 
-void ContactTracker::AddManifold(const btPersistentManifold& manifold) {
+void ContactTracker::AddManifold(const btPersistentManifold& manifold, unsigned long long epoch) {
     int count = manifold.getNumContacts();
     if (count == 0)
         return;
     const btManifoldPoint& first = manifold.getContactPoint(0);
-    ColliderRec* a = World::ColliderOf(manifold.getBody0(), nullptr, first.m_index0);
-    ColliderRec* b = World::ColliderOf(manifold.getBody1(), nullptr, first.m_index1);
+    // A collider's own shape names it; a compound's children are found by index.
+    const btCollisionObject* body0 = manifold.getBody0();
+    const btCollisionObject* body1 = manifold.getBody1();
+    ColliderRec* a = World::ColliderOf(body0, body0->getCollisionShape(), first.m_index0);
+    ColliderRec* b = World::ColliderOf(body1, body1->getCollisionShape(), first.m_index1);
     if (!a || !b || a == b)
         return;
     bool trigger = a->trigger || b->trigger;
@@ -75,7 +89,8 @@ void ContactTracker::AddManifold(const btPersistentManifold& manifold) {
     pair.b = pair.recB->serial;
     pair.trigger = trigger;
     pair.firstPoint = points_.size();
-    if (!trigger) {
+    // Points and impulses are read only for the callbacks: nothing to gather where nobody listens.
+    if (!trigger && PairListens(a, b, epoch)) {
         // Bullet's normal points from body 1 to body 0.
         float sign = flip ? -1.0f : 1.0f;
         btVector3 impulse(0, 0, 0);
@@ -134,8 +149,9 @@ void ContactTracker::Collect(World& world) {
     eventPoints_.clear();
     btDispatcher* dispatcher = world.dynamics().getDispatcher();
     int manifolds = dispatcher->getNumManifolds();
+    unsigned long long epoch = world.scene().componentEpoch();
     for (int i = 0; i < manifolds; ++i)
-        AddManifold(*dispatcher->getManifoldByIndexInternal(i));
+        AddManifold(*dispatcher->getManifoldByIndexInternal(i), epoch);
     MergeCurrent();
 
     // Diff against the previous step: both sorted by key.
@@ -180,14 +196,7 @@ void ContactTracker::MakeEvent(World& world, Kind kind, const Pair& pair) {
             return;
     }
     // Only pairs with somebody listening get an event.
-    unsigned long long epoch = world.scene().componentEpoch();
-    auto listens = [epoch](ColliderRec* rec) {
-        if (Listens(rec->ownListeners, rec->object, epoch))
-            return true;
-        const GameObject* body = rec->body ? rec->body->object : nullptr;
-        return body && body != rec->object && Listens(rec->bodyListeners, body, epoch);
-    };
-    if (!listens(a) && !listens(b))
+    if (!PairListens(a, b, world.scene().componentEpoch()))
         return;
     Event e;
     e.kind = kind;

@@ -54,7 +54,7 @@ private:
         Vector3 velocityA, velocityB;
     };
 
-    void AddManifold(const btPersistentManifold& manifold);
+    void AddManifold(const btPersistentManifold& manifold, unsigned long long epoch);
     void MergeCurrent();
     void MakeEvent(World& world, Kind kind, const Pair& pair);
     bool Valid(World& world, const Event& event) const;

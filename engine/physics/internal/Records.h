@@ -101,6 +101,7 @@ struct BodyRec : SimObject {
     Rigidbody* rb = nullptr;
     Transform* transform = nullptr;
     size_t index = 0;
+    float maxAngularVelocity = 0.0f;  // the body's cap, read for every moving body in every step
     std::optional<btRigidBody> body;
     std::unique_ptr<btCollisionShape> holder;  // the compound or the empty shape; null for a direct shape
     std::vector<ColliderRec*> solids;          // compound children in order

@@ -78,7 +78,7 @@ void DynamicsWorld::integrateTransforms(btScalar timeStep) {
         SimObject* record = World::RecordOf(body);
         if (!record || record->kind != ObjectKind::Body)
             continue;
-        float cap = static_cast<BodyRec*>(record)->rb->maxAngularVelocity();
+        float cap = static_cast<BodyRec*>(record)->maxAngularVelocity;
         btVector3 w = body->getAngularVelocity();
         if (w.length2() > cap * cap)
             body->setAngularVelocity(w * (cap / w.length()));
@@ -499,6 +499,7 @@ void World::AddBody(Rigidbody& rb) {
     BodyRec* rec = bodyPool_.Make();
     rec->world = this;
     rec->rb = &rb;
+    rec->maxAngularVelocity = rb.maxAngularVelocity();
     rec->object = rb.gameObject();
     rec->transform = rb.transform();
     rec->index = bodies_.size();
@@ -671,6 +672,7 @@ void World::ComputeMass(BodyRec& body) {
 void World::ApplyBodySettings(BodyRec& body) {
     Rigidbody& rb = *body.rb;
     btRigidBody& b = *body.body;
+    body.maxAngularVelocity = rb.maxAngularVelocity();
     int flags = b.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (body.kinematic) {
         b.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -1054,11 +1056,15 @@ void World::WriteBack() {
             PlaceOwn(*rec);
         }
     };
-    for (BodyRec* body : written_)
+    writingBack_ = true;
+    bool carried = false;
+    for (BodyRec* body : written_) {
         place(*body);
+        carried = carried || body->transform->childCount() > 0;
+    }
     // Bodies below a moved one were carried along by its transform: dynamic ones go back where the
     // simulation has them, kinematic ones follow their parent.
-    if (!written_.empty()) {
+    if (carried) {
         for (auto& body : bodies_) {
             if (!body->inWorld || body->transform->poseVersion() == body->poseVersion)
                 continue;
@@ -1076,6 +1082,7 @@ void World::WriteBack() {
             }
         }
     }
+    writingBack_ = false;
     ForgetOwnChanges();
 }
 

@@ -154,7 +154,13 @@ public:
     bool ShouldPair(const SimObject& a, const SimObject& b) const;
 
     // A watched transform moved or its object changed layer: it is looked at in the next sync.
-    void TransformChanged(Transform& transform) override { changed_.push_back(&transform); }
+    // What the step writes back is mirrored already: seen at once.
+    void TransformChanged(Transform& transform) override {
+        if (writingBack_)
+            transform.MarkSeen();
+        else
+            changed_.push_back(&transform);
+    }
 
 private:
     friend class ContactTracker;
@@ -226,6 +232,7 @@ private:
     std::vector<BodyRec*> dirtyBodies_;
     std::vector<BodyRec*> written_;
     unsigned long long writeStep_ = 0;
+    bool writingBack_ = false;
     // Shapes of colliders taken out of compounds, kept until the compounds are rebuilt.
     std::vector<ShapePtr> retiredShapes_;
     uint64_t nextSerial_ = 0;

@@ -7,12 +7,15 @@
 #include "engine/core/Instantiate.h"
 #include "engine/data/ContentLibrary.h"
 #include "engine/math/RandomGenerator.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/PersistentCall.h"
 #include "game/core/collectables/CollectableArmorFactory.h"
 #include "game/core/collectables/CollectableMoneyFactory.h"
 #include "game/core/collectables/HealBoxFactory.h"
 #include "game/core/quality/hideDistance.h"
+#include "game/core/services/Layers.h"
 #include "game/core/world/TriggerEnterEvent.h"
+#include "game/core/world/saveHidingScript.h"
 #include "game/gameplay/goals/QuestsManager.h"
 #include "game/gameplay/pickups/PickupSpot.h"
 #include "tools/citygen/SceneParts.h"
@@ -147,9 +150,17 @@ GameObject* PickupsBuilder::Build(game::QuestsManager* goals) {
     GameObject* coins = MakeChild("Coins", root);
     i = 0;
     for (const Vector3& position : PlanCoins(plan_, random)) {
-        GameObject* holder = MakeChild("Coin " + std::to_string(i++), coins);
+        GameObject* holder = MakeChild("Coin " + std::to_string(i), coins);
         holder->transform()->SetPosition(position);
         holder->AddComponent<game::hideDistance>();
+        // A coin found stays found: the holder's own trigger, as big as the coin's, marks it in the
+        // preferences, and the next load leaves the holder out (the culling would show a hidden coin again).
+        holder->SetLayer(game::Layers::IgnoreRaycast);
+        auto* touch = holder->AddComponent<engine::SphereCollider>();
+        touch->SetIsTrigger(true);
+        touch->SetCenter({0, 0.8f, 0});
+        touch->SetRadius(0.7f);
+        holder->AddComponent<game::saveHidingScript>()->Nazev = "coinFound" + std::to_string(i++);
         if (!coinTemplate)
             continue;
         GameObject* coin = engine::Instantiate(coinTemplate, holder->transform());

@@ -129,6 +129,27 @@ TEST_F(CityWorldTest, EveryCoinCountsTowardTheLevelGoals) {
     EXPECT_EQ(goals->coiny->text(), "Coins collected: 0/31");
 }
 
+TEST_F(CityWorldTest, ACoinFoundIsCountedOnceAndGoneAtTheNextLoad) {
+    GameObject* player = GameObject::FindWithTag(Tags::Player);
+    ASSERT_NE(player, nullptr);
+    GameObject* coin = GameObject::Find("Pickups/Coins/Coin 0");
+    ASSERT_NE(coin, nullptr);
+    player->transform()->SetPosition(coin->transform()->position());
+    Step(0.02f, 10);
+    auto* goals = FindObjectOfType<QuestsManager>();
+    EXPECT_EQ(goals->coiny->text(), "Coins collected: 1/31");
+
+    // The next start: that coin is gone and the count kept; the others still lie there.
+    SceneManager::LoadScene("SmallCity (Simple)");
+    Step(0.02f, 2);
+    GameObject* coins = GameObject::Find("Pickups/Coins");
+    ASSERT_NE(coins, nullptr);
+    ASSERT_NE(coins->transform()->Find("Coin 0"), nullptr);
+    EXPECT_FALSE(coins->transform()->Find("Coin 0")->gameObject()->activeSelf());
+    EXPECT_TRUE(coins->transform()->Find("Coin 1")->gameObject()->activeSelf());
+    EXPECT_EQ(FindObjectOfType<QuestsManager>()->coiny->text(), "Coins collected: 1/31");
+}
+
 TEST_F(CityWorldTest, TheDefaultDogStandsBesideThePlayerAndItsSpotFollowsHim) {
     // The scene makes the player before its dogs start.
     GameObject* player = GameObject::FindWithTag(Tags::Player);

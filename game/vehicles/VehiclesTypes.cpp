@@ -1,6 +1,7 @@
 #include "game/vehicles/VehiclesTypes.h"
 
 #include "game/vehicles/aircraft/VehiclesAircraftTypes.h"
+#include "game/vehicles/airtraffic/VehiclesAirtrafficTypes.h"
 #include "game/vehicles/damage/VehiclesDamageTypes.h"
 #include "game/vehicles/drivers/VehiclesDriversTypes.h"
 #include "game/vehicles/effects/VehiclesEffectsTypes.h"
@@ -17,6 +18,7 @@ namespace game {
 
 void RegisterVehiclesTypes() {
     RegisterVehiclesAircraftTypes();
+    RegisterVehiclesAirtrafficTypes();
     RegisterVehiclesDamageTypes();
     RegisterVehiclesDriversTypes();
     RegisterVehiclesEffectsTypes();

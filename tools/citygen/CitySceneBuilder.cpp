@@ -42,6 +42,7 @@
 #include "game/traffic/spawning/TrafficManager.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/shops/ShopSounds.h"
+#include "tools/citygen/AirTrafficBuilder.h"
 #include "tools/citygen/AirfieldBuilder.h"
 #include "tools/citygen/CameraRigBuilder.h"
 #include "tools/citygen/CityLooks.h"
@@ -136,6 +137,7 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
         roots.push_back(o);
     for (const auto& [copy, name] : airfield.Instances())
         instances_.emplace_back(copy, name);
+    roots.push_back(AirTrafficBuilder(library_, looks_).Build());
     CombatVehiclesBuilder combat(plan_, library_);
     for (GameObject* vehicle : combat.Build())
         roots.push_back(vehicle);

@@ -2,6 +2,7 @@
 // MinMaxRangeAttribute bounds such a field in the editor and has no behaviour at run time.
 #pragma once
 
+#include "engine/data/Field.h"
 #include "engine/math/Random.h"
 
 namespace game {
@@ -13,6 +14,11 @@ struct FloatRange {
     bool IsInRange(float value) const { return Min <= value && value <= Max; }
     // Both ends included.
     float GetRandomValue() const { return engine::Random::Range(Min, Max); }
+
+    static void Describe(engine::TypeBuilder<FloatRange>& t) {
+        engine::Field(t, "Min", &FloatRange::Min);
+        engine::Field(t, "Max", &FloatRange::Max);
+    }
 
     float Min = 0.0f;
     float Max = 0.0f;

@@ -62,7 +62,9 @@ void AirplaneAudio::Update() {
         m_EngineAudio->SetVolume(Mathf::InverseLerp(0.0f, maxPower * m_EngineInitialVolume, power));
     }
     if (m_WindAudio) {
-        const float speed = body ? body->velocity().magnitude() : controller->GetForwardSpeed();
+        // An AI plane's kinematic body has no speed of its own: its route follower's speed stands in.
+        const float speed =
+            body && !body->isKinematic() ? body->velocity().magnitude() : controller->GetForwardSpeed();
         m_WindAudio->SetPitch(m_WindBasePitch + speed * m_WindSpeedPitchFactor);
         m_WindAudio->SetVolume(Mathf::InverseLerp(0.0f, m_WindMaxSpeedVolume, speed) * m_WindInitialVolume);
     }

@@ -9,7 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "game/vehicles/aircraft/AirplaneController.h"
+#include "game/vehicles/aircraft/IAirplaneController.h"
 
 namespace game {
 
@@ -27,7 +27,8 @@ void AirplanePropellerAnimator::Describe(engine::TypeBuilder<AirplanePropellerAn
 }
 
 void AirplanePropellerAnimator::Awake() {
-    m_Plane = GetComponent<AirplaneController>();
+    m_Plane = GetComponent<IAirplaneController>();
+    m_PlaneComponent = dynamic_cast<engine::Component*>(m_Plane);
     if (m_PropellorBlur)
         m_PropellorBlurRenderer = m_PropellorBlur->GetComponent<engine::Renderer>();
     if (m_PropellorModel) {
@@ -50,11 +51,11 @@ void AirplanePropellerAnimator::SetActiveModel(bool active) {
 }
 
 void AirplanePropellerAnimator::Update() {
-    if (!m_Plane || !m_Plane->IsActive()) {
+    if (!m_PlaneComponent || !m_Plane->IsActive()) {
         SetActiveModel(true);
         return;
     }
-    const float throttle = m_Plane->Throttle;
+    const float throttle = m_Plane->GetThrottle();
     if (m_PropellorModel)
         m_PropellorModel->Rotate(m_RotateAxis *
                                  (m_MaxRpm * throttle * engine::Time::deltaTime() * k_RpmToDps));

@@ -17,7 +17,7 @@ class Texture2D;
 
 namespace game {
 
-class AirplaneController;
+class IAirplaneController;
 
 class AirplanePropellerAnimator : public engine::MonoBehaviour {
 public:
@@ -43,7 +43,9 @@ public:
 private:
     void SetActiveModel(bool active);
 
-    engine::Ref<AirplaneController> m_Plane;
+    // Whatever flies the plane: the flight model or the AI's route follower.
+    IAirplaneController* m_Plane = nullptr;
+    engine::Ref<engine::Component> m_PlaneComponent;
     // The blades are a pivot's children: every renderer below the model but the blur's.
     std::vector<engine::Ref<engine::Renderer>> m_PropellorModelRenderers;
     engine::Ref<engine::Renderer> m_PropellorBlurRenderer;

@@ -49,6 +49,7 @@
 #include "game/player/effects/SkeletonMappingScriptableObject.h"
 #include "game/player/melee/AdvancedFightController.h"
 #include "game/player/melee/FightMovementDefinitions.h"
+#include "game/player/melee/FightSoundsScriptableObject.h"
 #include "game/player/melee/HitHandler.h"
 #include "game/player/modules/ClimbController.h"
 #include "game/player/modules/ClimbRaycasts.h"
@@ -450,6 +451,7 @@ void CharacterBuilder::AddFighter(GameObject* root, bool isPlayer) {
     if (isPlayer)
         fighter->magicTids = {"MagicBlast"};
     fighter->audioSource = root->GetComponent<engine::AudioSource>();
+    fighter->fightSounds = dynamic_cast<game::FightSoundsScriptableObject*>(library_.LoadAsset(FightSounds));
 }
 
 // The climb's pivots and wall rays: the head ray looks up along the body; the top ray looks ahead and a

@@ -47,6 +47,7 @@ public:
     static constexpr const char* ShockWave = "Powers/ShockWave";
     // The fight catalogue the fighters take their movements from.
     static constexpr const char* FightMovements = "Fight/FightMovementDefinitions";
+    static constexpr const char* FightSounds = "Fight/FightSounds";
 
     // Rig sizes.
     static constexpr float CapsuleHeight = 1.8f;

@@ -2,11 +2,12 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/Field.h"
 
 namespace game {
 
 void KillScript::Describe(engine::TypeBuilder<KillScript>& t) {
-    t.Field(engine::MakeField("deadTime", &KillScript::deadTime));
+    engine::Field(t, "deadTime", &KillScript::deadTime);
 }
 
 void KillScript::Awake() {

@@ -1,11 +1,12 @@
 #include "game/core/input/EasyButton.h"
 
 #include "engine/core/Fields.h"
+#include "engine/data/Field.h"
 
 namespace game {
 
 void EasyButton::Describe(engine::TypeBuilder<EasyButton>& t) {
-    t.Field(engine::MakeField("maxPressedDuration", &EasyButton::maxPressedDuration));
+    engine::Field(t, "maxPressedDuration", &EasyButton::maxPressedDuration);
 }
 
 void EasyButton::OnPointerDown(engine::PointerEventData&) {

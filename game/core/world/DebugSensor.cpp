@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/Field.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ DebugSensor* DebugSensor::Instance() {
 }
 
 void DebugSensor::Describe(engine::TypeBuilder<DebugSensor>& t) {
-    t.Field(engine::MakeField("text", &DebugSensor::text));
+    engine::Field(t, "text", &DebugSensor::text);
 }
 
 void DebugSensor::Awake() {

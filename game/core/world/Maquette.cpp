@@ -3,11 +3,12 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/data/Field.h"
 
 namespace game {
 
 void Maquette::Describe(engine::TypeBuilder<Maquette>& t) {
-    t.Field(engine::MakeField("replacementPrefab", &Maquette::replacementPrefab));
+    engine::Field(t, "replacementPrefab", &Maquette::replacementPrefab);
 }
 
 void Maquette::Awake() {

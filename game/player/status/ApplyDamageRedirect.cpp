@@ -1,13 +1,14 @@
 #include "game/player/status/ApplyDamageRedirect.h"
 
 #include "engine/core/Fields.h"
+#include "engine/data/Field.h"
 #include "game/core/health/Health.h"
 #include "game/core/services/CustomUnityExtensions.h"
 
 namespace game {
 
 void ApplyDamageRedirect::Describe(engine::TypeBuilder<ApplyDamageRedirect>& t) {
-    t.Field(engine::MakeField("targetGO", &ApplyDamageRedirect::targetGO));
+    engine::Field(t, "targetGO", &ApplyDamageRedirect::targetGO);
 }
 
 Health* ApplyDamageRedirect::GetHealth() {

@@ -1,16 +1,24 @@
 // Playtests of the vehicles only the player drives, in the generated city: he boards the tank parked on the
 // park's lawn, drives it, its turret turns to his aim and its shell destroys the sedan parked in front of
 // it; he walks the jetpack mech, flies it and lands with the shock wave; he rolls the roller mech; he takes
-// the helicopter off its helipad at the city's edge, flies it 200 m and lands it.
+// the helicopter off its helipad at the city's edge, flies it 200 m and lands it; he switches the mech to
+// its beam and burns a man with it.
 #include <gtest/gtest.h>
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/health/Health.h"
+#include "game/core/services/Tags.h"
+#include "game/player/exotic/BeamWeapon.h"
 #include "game/player/powers/Ability.h"
 #include "game/player/weapons/VirtualTarget.h"
+#include "game/player/weapons/WeaponController.h"
+#include "game/ui/hud/MechPanel.h"
+#include "game/ui/hud/WeaponSwitchControl.h"
 #include "game/vehicles/aircraft/HelicopterManager.h"
 #include "game/vehicles/drivers/HelicopterDriver.h"
 #include "game/vehicles/drivers/MechDriver.h"
@@ -40,7 +48,7 @@ protected:
                      "VerticalJoystick": {"negative": "s", "positive": "w"}},
             "buttons": {"VehicleButton": ["f"], "VehicleForwardButton": ["w"], "VehicleBackButton": ["s"],
                         "SteerLeftButton": ["a"], "SteerRightButton": ["d"], "TankRockets": ["j"],
-                        "MechTechnologyButton": ["v"], "MechFlyUpButton": ["u"]}})",
+                        "MechTechnologyButton": ["v"], "MechFlyUpButton": ["u"], "MechPrimaryAttack": ["k"]}})",
                                              "combat vehicle playtest bindings"));
         player = engine::GameObject::FindWithTag("Player");
     }
@@ -246,6 +254,46 @@ TEST_F(CityCombatVehiclesTest, TheHelicopterTakesOffClimbsToFiftyMetresFlies200M
     EXPECT_GT(Horizontal(helicopter->transform()->position() - pad), 200.0f);
     Step(0.02f, 50);
     EXPECT_LT(player->transform()->position().y, 2.5f);
+}
+
+// In the mech the panel's weapon switch goes from the minigun to the beam; held, the fire button keeps the
+// beam on and it burns the man who stands in it; released, it goes off.
+TEST_F(CityCombatVehiclesTest, TheMechSwitchesToItsBeamAndBurnsAManInIt) {
+    game::VehicleComponents* mech = Vehicle("Mech");
+    ASSERT_TRUE(mech && player);
+    Step(0.02f, 50);
+    Board(mech);
+    ASSERT_TRUE(player->GetComponent<game::MechDriver>()->Running());
+    WaitForTheDogToGo();
+    game::WeaponSwitchControl* weaponSwitch = nullptr;
+    for (game::WeaponSwitchControl* control : engine::FindObjectsOfType<game::WeaponSwitchControl>())
+        if (control->GetComponentInParent<game::MechPanel>())
+            weaponSwitch = control;
+    ASSERT_NE(weaponSwitch, nullptr) << "the mech panel shows its weapon group";
+    weaponSwitch->buttonNext->onClick.Invoke();
+    EXPECT_EQ(weaponSwitch->textWeapon->text(), "Beam");
+    auto* mount = mech->GetComponentInChildren<game::WeaponController>();
+    auto* beam = dynamic_cast<game::BeamWeapon*>(mount->GetCurrentWeapon());
+    ASSERT_NE(beam, nullptr);
+
+    Key(KeyCode::K, true);
+    Step(0.02f, 5);
+    EXPECT_TRUE(beam->IsActive());
+    // A man put in the beam 10 m out.
+    game::Health* man = nullptr;
+    for (game::Health* health : engine::FindObjectsOfType<game::Health>())
+        if (health->gameObject()->CompareTag(game::Tags::Enemy) &&
+            health->gameObject()->name().starts_with("Pedestrian"))
+            man = health;
+    ASSERT_NE(man, nullptr);
+    const engine::Transform* ray = beam->beam->transform();
+    man->transform()->SetPosition(ray->position() + ray->forward() * 10.0f + Vector3(0, -0.9f, 0));
+    Step(0.02f, 10);
+    Key(KeyCode::K, false);
+    EXPECT_LT(man->GetCurrentHealth(), 1.0f) << "the beam burns him";
+    Step(0.02f, 10);
+    EXPECT_FALSE(beam->IsActive()) << "off once the button is let go";
+    EXPECT_FALSE(beam->beam->activeSelf());
 }
 
 }  // namespace

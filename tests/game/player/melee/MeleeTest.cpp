@@ -4,10 +4,13 @@
 #include <set>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioVoice.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/health/DamageTypes.h"
 #include "game/player/melee/AnimationSimulator.h"
+#include "game/player/melee/FightSoundsScriptableObject.h"
 #include "game/player/melee/SimulatedCharacter.h"
 #include "game/player/powers/MagicShield.h"
 #include "tests/game/player/Fakes.h"
@@ -124,6 +127,14 @@ TEST_F(MeleeTest, ATapPunchesTheNpcInTheZoneOnceAndItReactsFromTheFront) {
         },
         1.0f));
     EXPECT_FLOAT_EQ(Lost(health), 20);  // the first strike of the combo
+    // The strike that landed sounds one of the fight's strike sounds.
+    ASSERT_NE(fight->fightSounds, nullptr);
+    std::vector<AudioVoice> voices;
+    fight->audioSource->CollectVoices(voices, 1.0f);
+    const auto& strikes = fight->fightSounds->strikeClips;
+    EXPECT_TRUE(std::any_of(voices.begin(), voices.end(), [&](const AudioVoice& v) {
+        return std::find(strikes.begin(), strikes.end(), v.clip) != strikes.end();
+    }));
     Step(0.02f);
     EXPECT_EQ(ReactionTid(hits), "HitHighFrontWeak");
     Step(0.02f, 5);

@@ -182,6 +182,12 @@ TEST_F(ThrowablesTest, TheBurnMarkLiesOnTheGroundBelowOrOnAWallBeside) {
     EXPECT_NEAR(burn->Mark()->transform()->position().x, 0.6f, 1e-3f);
     EXPECT_LT(Vector3::Distance(burn->Mark()->transform()->up(), Vector3::left), 1e-3f);
     EXPECT_NE(burn->Mark()->GetComponent<Decal>(), nullptr);
+    // A burn mark fades away after a minute.
+    Ref<GameObject> mark = burn->Mark();
+    Step(0.25f, 236);
+    EXPECT_TRUE(mark);
+    Step(0.25f, 8);
+    EXPECT_FALSE(mark);
 }
 
 TEST_F(ThrowablesTest, ARocketSticksOnlyToWhatCanBePushedWithinEightMetres) {

@@ -13,6 +13,7 @@
 #include "game/core/quality/DisplayFPS.h"
 #include "game/core/quality/GetMemory.h"
 #include "game/core/quality/PhysicsUpdateRate.h"
+#include "game/core/quality/limitFramerate.h"
 #include "game/gameplay/dogs/DogManager.h"
 #include "game/gameplay/dogs/DogSpot.h"
 #include "game/gameplay/dogs/DogSpotsFollower.h"
@@ -54,9 +55,9 @@ GameObject* ServicesBuilder::Build(GameObject* gui) {
 
     GameObject* device = MakeChild("Device", root);
     device->AddComponent<game::GetMemory>();
-    // No limitFramerate yet: at its 45 frames a second the player walking off a roof falls instead of
-    // gliding, so the scene keeps the 50 the ads manager sets until the glide starts alike at both.
-    // The physics rate the player's movement is tuned for.
+    // 45 frames a second from the scene's first frame (the ads manager's 50 is set earlier); the physics
+    // rate the player's movement is tuned for.
+    device->AddComponent<game::limitFramerate>();
     device->AddComponent<game::PhysicsUpdateRate>()->updatesPerSecond = 50;
     device->AddComponent<game::DisplayFPS>();
     return root;

@@ -37,7 +37,8 @@ TEST_F(CityAppTest, BootsIntoTheGameSceneWhereThePlayerWalksForwardOnTheGround) 
     EXPECT_EQ(run.summary.scene, CityApp::GameScene);
     EXPECT_GE(run.summary.gameSceneSeconds, 10.0 - 1e-3);
     EXPECT_NEAR(run.summary.gameSeconds, 20.1, 0.011);
-    EXPECT_EQ(run.summary.frames, 1005);
+    // The splash and the menu run at the ads manager's 50 frames a second, the game scene at 45.
+    EXPECT_EQ(run.summary.frames, 955);
     EXPECT_TRUE(run.summary.money.has_value());
     // Each scene load shows as a finished bar, the game scene last.
     const size_t splash = run.out.find("loading splpage [");

@@ -36,7 +36,8 @@ TEST(CityScreenshot, TheCityAtFiveSecondsShowsSkyGroundAndBuildings) {
     city::CityApp app(*options);
     ASSERT_EQ(app.Run(null, null), 0);
     std::fclose(null);
-    EXPECT_NEAR(app.summary().gameSceneSeconds, 5.0, 0.011);
+    // The shot is taken on the first frame from 5 s on, at 45 frames a second.
+    EXPECT_NEAR(app.summary().gameSceneSeconds, 5.0, 0.023);
 
     int width = 0, height = 0;
     std::string rgba;

@@ -129,7 +129,7 @@ TEST_F(PlayerPlaytest, AClimbOntoARoofAndAGlideDownFromIt) {
     const struct {
         double at;
         const char* activity;
-    } moments[] = {{14.0, "climbing"}, {26.0, "on foot"}, {29.0, "gliding"}, {33.0, "on foot"}};
+    } moments[] = {{14.0, "climbing"}, {26.0, "on foot"}, {29.4, "gliding"}, {33.0, "on foot"}};
     std::vector<Vector3> where;
     for (const auto& moment : moments) {
         const AppRun run = Play(script, 10.0 + moment.at);

@@ -75,7 +75,7 @@ TEST_F(ShopsPlaytest, TheSkateShopBehindTheStartSellsABoardForItsPrice) {
     const auto walk = [this](bool buy) {
         return Play(std::string(R"({"steps": [
             {"at": 0.5, "axes": {"VerticalJoystick": 1}}, {"at": 3.8, "axes": {"VerticalJoystick": -1}},
-            {"at": 11.0, "axes": {"VerticalJoystick": 0}},
+            {"at": 11.4, "axes": {"VerticalJoystick": 0}},
             {"at": 11.5, "press": ["StartShopping"]},)") +
                         (buy ? R"({"at": 12.5, "click": ["gui/SkateShopPanel/Buy"]},)" : "") +
                         R"({"at": 13.5, "click": ["gui/SkateShopPanel/Exit"]}]})",

@@ -54,7 +54,7 @@ GameObject* DumpstersBuilder::Build() {
     for (float along : StartDumpsters)
         Place(root, Dumpster, Vector3(curb + CurbInset, y, start.z + along), 270.0f);
     Place(root, Dump, Vector3(curb + DumpInset, y, start.z + DumpAlong), 0.0f);
-    // The garbage truck waits on the park's lawn south-west of the start, out of the traffic's way.
+    // A garbage truck waits on the park's lawn south-west of the start.
     // The fire truck and the ambulance wait on the park's lawn behind the start, facing the street.
     Place(nullptr, FireTruck, Vector3(start.x - 34.0f, 0.17f, start.z - 20.0f), 90.0f);
     Place(nullptr, Ambulance, Vector3(start.x - 44.0f, 0.17f, start.z - 18.0f), 90.0f);

@@ -245,7 +245,8 @@ void AbstractVehicleDriver::Stop() {
     SetUseVehicleParameter(false);
 }
 
-void AbstractVehicleDriver::HandleKickOutOffVehicle(bool relocateCharacter, bool relocateForward) {
+void AbstractVehicleDriver::HandleKickOutOffVehicle(bool relocateCharacter, bool relocateForward,
+                                                    bool byCharacter) {
     if (relocateCharacter)
         if (VehicleComponents* vehicle = vehicleComponents.get()) {
             engine::Collider* handle =
@@ -263,7 +264,8 @@ void AbstractVehicleDriver::HandleKickOutOffVehicle(bool relocateCharacter, bool
     FindPlayerServices();
     if (isPlayer && !(cameraManager && cameraManager->RunningWreckCamera()))
         ShowPlayerView();
-    OnKickedOutOffVehicle.Raise();
+    if (byCharacter)
+        OnKickedOutOffVehicle.Raise();
     OnHandleKickOutOffVehicle(relocateCharacter, relocateForward);
 }
 

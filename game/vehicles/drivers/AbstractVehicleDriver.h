@@ -60,7 +60,7 @@ public:
     Event<> AfterStop;
     // Raised after this character's throw-out animation has thrown the previous driver out.
     Event<> OnKickOutDriver;
-    // Raised when this character has been thrown out of its vehicle.
+    // Raised when another character has thrown this one out of its vehicle (not when a crash threw it off).
     Event<> OnKickedOutOffVehicle;
 
     // Editor-set: true on the player's drivers.
@@ -98,8 +98,10 @@ public:
     // The vehicle this character last entered (kept after leaving).
     VehicleComponents* Vehicle() const { return vehicleComponents.get(); }
     VehicleType DriverType() const { return GetVehicleType(); }
-    // Throws this character out of its vehicle at once, from any phase, and ragdolls it.
-    virtual void HandleKickOutOffVehicle(bool relocateCharacter, bool relocateForward);
+    // Throws this character out of its vehicle at once, from any phase, and ragdolls it; `byCharacter`
+    // false for a crash, which nobody is to blame for as a theft.
+    virtual void HandleKickOutOffVehicle(bool relocateCharacter, bool relocateForward,
+                                         bool byCharacter = true);
     // Animation event of the throw-out clips: throws the seated driver out (once per entry).
     void OnThrowOutDriver();
     // An NPC whose vehicle lost more than a tenth of its health since he got in; never the player.

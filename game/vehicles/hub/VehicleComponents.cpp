@@ -9,9 +9,9 @@
 #include "game/traffic/car/CarSounds.h"
 #include "game/traffic/car/VehicleModesHandler.h"
 #include "game/traffic/driving/VehicleStuckManager.h"
+#include "game/traffic/garbage/PlayerGarbageTruckControl.h"
 #include "game/traffic/jobs/AmbulanceAI.h"
 #include "game/traffic/jobs/PlayerFiretruckControl.h"
-#include "game/traffic/garbage/PlayerGarbageTruckControl.h"
 #include "game/traffic/jobs/PoliceCarAI.h"
 #include "game/vehicles/aircraft/AirplaneManager.h"
 #include "game/vehicles/aircraft/HelicopterManager.h"
@@ -76,7 +76,8 @@ void VehicleComponents::Describe(engine::TypeBuilder<VehicleComponents>& t) {
     engine::Field(t, "cameraViewSetting", &Self::cameraViewSetting);
 }
 
-AbstractVehicleDriver* VehicleComponents::KickOffCurrentDriver(bool relocateCharacter, bool relocateForward) {
+AbstractVehicleDriver* VehicleComponents::KickOffCurrentDriver(bool relocateCharacter, bool relocateForward,
+                                                               bool byCharacter) {
     if (!driver)
         return nullptr;
     engine::GameObject* o = driver->gameObject();
@@ -111,7 +112,7 @@ AbstractVehicleDriver* VehicleComponents::KickOffCurrentDriver(bool relocateChar
             break;
     }
     if (found)
-        found->HandleKickOutOffVehicle(relocateCharacter, relocateForward);
+        found->HandleKickOutOffVehicle(relocateCharacter, relocateForward, byCharacter);
     return found;
 }
 

@@ -97,8 +97,10 @@ public:
     engine::Ref<engine::Transform> passenger;
 
     // Throws the driver out through its driver component of this vehicle's kind and returns that
-    // component; none when nobody drives or the driver lacks the component (logged).
-    AbstractVehicleDriver* KickOffCurrentDriver(bool relocateCharacter, bool relocateForward);
+    // component; none when nobody drives or the driver lacks the component (logged). `byCharacter` false
+    // for a crash (see AbstractVehicleDriver::HandleKickOutOffVehicle).
+    AbstractVehicleDriver* KickOffCurrentDriver(bool relocateCharacter, bool relocateForward,
+                                                bool byCharacter = true);
     // Throws the passenger out through his car driver (never forward); none without a passenger.
     AbstractVehicleDriver* KickOffPassenger(bool relocateCharacter);
     // The vehicle's body moves slower than 4 km/h, so that doors may open.

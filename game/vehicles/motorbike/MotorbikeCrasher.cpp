@@ -38,7 +38,8 @@ void MotorbikeCrasher::OnCollisionEnter(const engine::Collision& collision) {
     if (!(length > commonCrashImpulse || (byVehicle && length > vehicleCrashImpulse)))
         return;
     RagdollHelper* ragdoll = components->driver->GetComponent<RagdollHelper>();
-    components->KickOffCurrentDriver(false, false);
+    // A crash: the rider blames nobody for taking his bike.
+    components->KickOffCurrentDriver(false, false, false);
     if (ragdoll)
         ragdoll->SetRagdollVelocity(lastVelocity);
 }

@@ -65,7 +65,8 @@ bool StreetVehicleCrasher::KickOffRider(const Vector3& velocity) {
     if (!components || !components->driver)
         return false;
     RagdollHelper* ragdoll = components->driver->GetComponent<RagdollHelper>();
-    components->KickOffCurrentDriver(false, false);
+    // A crash: the rider blames nobody for taking his vehicle.
+    components->KickOffCurrentDriver(false, false, false);
     if (ragdoll)
         ragdoll->SetRagdollVelocity(velocity);
     if (body)
@@ -127,7 +128,8 @@ void StreetVehicleCrasher::OnDamage(float damage, int damageType, engine::GameOb
         engine::GameObject* rider = components->driver->gameObject();
         Health* riderHealth = rider->GetComponent<Health>();
         RagdollHelper* ragdoll = rider->GetComponent<RagdollHelper>();
-        components->KickOffCurrentDriver(false, false);
+        // The damage passed on below tells him who hurt him.
+        components->KickOffCurrentDriver(false, false, false);
         if (riderHealth)
             riderHealth->ApplyDamage(damage, damageType, aggressor);
         if (ragdoll)

@@ -18,7 +18,7 @@ namespace {
 class CountingBikeDriver : public game::BikeDriver {
 public:
     int kicks = 0;
-    void HandleKickOutOffVehicle(bool, bool) override { ++kicks; }
+    void HandleKickOutOffVehicle(bool, bool, bool) override { ++kicks; }
 };
 }  // namespace
 

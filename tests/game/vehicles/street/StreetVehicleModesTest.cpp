@@ -217,9 +217,19 @@ TEST_F(StreetVehicleCrashTest, AnNpcRiderFallsOnlyWhenACarHitsHimFasterThanSeven
         auto* body = car->AddComponent<Rigidbody>();
         body->SetUseGravity(false);
         body->SetVelocity({c.carKmh / 3.6f, 0, 0});
+        int thefts = 0;
+        rider->GetComponent<game::BicycleDriver>()->OnKickedOutOffVehicle.Add(
+            game::Event<>::Handler(rider, [&thefts] { ++thefts; }));
         crasher->OnCollisionEnter(engine::Collision(box, {}, Vector3::zero, Vector3::zero));
         EXPECT_EQ(hub->driver == nullptr, c.thrown);
         EXPECT_EQ(Modes(bike)->Mode(), c.thrown ? StreetVehicleMode::Free : StreetVehicleMode::AI);
+        // A crash is nobody's theft: the rider is not told someone threw him off (that makes him blame
+        // the player and charge him with stealing).
+        EXPECT_EQ(thefts, 0);
+        if (!c.thrown) {
+            hub->KickOffCurrentDriver(false, false);
+            EXPECT_EQ(thefts, 1) << "thrown off by a character";
+        }
         Object::DestroyImmediate(car);
         Object::DestroyImmediate(rider);
         Object::DestroyImmediate(bike);

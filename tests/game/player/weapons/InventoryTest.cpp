@@ -14,6 +14,7 @@
 #include "game/core/settings/PrefabsContainer.h"
 #include "game/player/motor/PlayerAnimatorHandler.h"
 #include "game/player/powers/MagicShield.h"
+#include "game/player/throwables/StickyRocketController.h"
 #include "game/player/weapons/CollectableGunLoad.h"
 #include "game/player/weapons/CollectableGunLoadFactory.h"
 #include "game/player/weapons/GrenadeThrowController.h"
@@ -274,6 +275,9 @@ TEST_F(InventoryTest, ThrowablePickUpsAddToTheirCountAndFillAnEmptyHand) {
     Save(GunType::StickyRocket)->ammo = 1;
     inventory->AddLoad({GunType::StickyRocket, 5, 0});
     EXPECT_EQ(PlayerPrefs::GetInt(Key(GunType::StickyRocket, "ammo")), 6);
+    auto* rockets = model()->GameObject()->GetComponent<game::StickyRocketController>();
+    ASSERT_NE(rockets, nullptr);
+    EXPECT_EQ(rockets->AvailableRocketCount(), 6) << "the HUD's rocket count follows";
     EXPECT_EQ(events, 3);
     // A saved count near the int maximum stops there.
     Save(GunType::Grenade)->ammo = std::numeric_limits<int>::max() - 1;

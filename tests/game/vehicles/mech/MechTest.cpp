@@ -71,9 +71,25 @@ TEST_F(MechTest, ThePlayerBoardsShrunkIntoTheCabinWalksAndLeavesAtFullSize) {
     EXPECT_EQ(player->GetComponent<game::CharacterModesHandler>()->GetRunningMode(),
               game::CharacterMode::Mech);
 
+    // Its legs stride, one ahead while the other is behind.
+    Transform* left = mech->transform()->Find("Look/LeftLeg");
+    Transform* right = mech->transform()->Find("Look/RightLeg");
+    ASSERT_TRUE(left && right);
+    auto pitch = [](const Transform* leg) { return Mathf::DeltaAngle(0.0f, leg->localEulerAngles().x); };
     const Vector3 start = mech->transform()->position();
-    Hold(KeyCode::W, 2.0f);
+    float stride = 0.0f;
+    float together = 0.0f;
+    Press(KeyCode::W);
+    for (int i = 0; i < 100; ++i) {
+        Step(kFrame);
+        stride = std::max(stride, std::abs(pitch(left)));
+        together = std::max(together, std::abs(pitch(left) + pitch(right)));
+    }
+    Release(KeyCode::W);
+    Step(kFrame);
     EXPECT_GT((mech->transform()->position() - start).magnitude(), 8.0f) << "7 m/s at full stick";
+    EXPECT_GT(stride, 15.0f) << "the legs swing";
+    EXPECT_LT(together, 5.0f) << "in opposite phase";
     EXPECT_NEAR(mech->transform()->position().y, start.y, 0.3f);
 
     driver->Stop();
@@ -208,6 +224,8 @@ TEST_F(MechTest, TheRollerFoldsRollsFastAndUnfoldsAndLeavingStopsIt) {
     EXPECT_LT((mech->transform()->position() - before).magnitude(), 0.5f) << "no rolling while folding";
     Seconds(0.6f);
     EXPECT_EQ(roller->GetState(), MechRollerState::Activated);
+    EXPECT_GT(Mathf::DeltaAngle(0.0f, mech->transform()->Find("Look/LeftLeg/Knee")->localEulerAngles().x), 60.0f)
+        << "the legs folded into wheels";
 
     // Half the stick rolls at a quarter of the top speed: |d|^2 x 10 m/s.
     Stick({0, 0.5f}, 0.5f);

@@ -77,6 +77,15 @@ std::vector<GameObject*> AirfieldBuilder::Build() {
         roots.push_back(plane);
         instances_.emplace_back(plane, "Vehicles/AirfieldAirplane");
     }
+    // The water-cannon tank parked on the strip west of the control tower.
+    if (const GameObject* original = library_.LoadTemplate("Vehicles/WaterTank")) {
+        GameObject* tank = engine::Instantiate(original);
+        tank->SetName("WaterTank");
+        tank->transform()->SetPosition(Helipad + Vector3(-45.0f, 0, 0));
+        tank->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+        roots.push_back(tank);
+        instances_.emplace_back(tank, "Vehicles/WaterTank");
+    }
     (void)plan_;
     return roots;
 }

@@ -1,7 +1,8 @@
 // AirfieldBuilder: the airfield at the city's southern edge, in the strip between the ring street and the
 // city wall: a helipad with the player's helicopter (its deck is the scene's "HeliGroundCollider") and a
 // runway with the player's airplane (kept free of walkers), the airplane border checker, a control tower with
-// its turning radar, and the helicopter's climb lever, the scene service its flight control reads.
+// its turning radar, the water-cannon tank beside it, and the helicopter's climb lever, the scene service
+// its flight control reads.
 #pragma once
 
 #include <string>

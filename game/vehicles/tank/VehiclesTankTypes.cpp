@@ -1,6 +1,8 @@
 #include "game/vehicles/tank/VehiclesTankTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/vehicles/tank/AcidCannon.h"
+#include "game/vehicles/tank/PlayerTankTowerControl.h"
 #include "game/vehicles/tank/PlayerTankController.h"
 #include "game/vehicles/tank/TankController.h"
 #include "game/vehicles/tank/TankManager.h"
@@ -11,6 +13,8 @@
 namespace game {
 
 void RegisterVehiclesTankTypes() {
+    engine::TypeOf<AcidCannon>();
+    engine::TypeOf<PlayerTankTowerControl>();
     engine::TypeOf<TankManager>();
     engine::TypeOf<TankController>();
     engine::TypeOf<TankWheel>();

@@ -1,13 +1,19 @@
 // The content's tank: the player gets in, drives, turns and leaves it; the track rules (the automatic
-// brake, the speed limits), the turret's limits, and the wreck that takes the turret's turn.
+// brake, the speed limits), the turret's limits, the wreck that takes the turret's turn, and the acid
+// tank's beam.
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/health/Health.h"
+#include "game/player/effects/HumanFireManager.h"
 #include "game/player/motor/CharacterModesHandler.h"
+#include "game/traffic/jobs/FiretruckCannon.h"
+#include "game/traffic/jobs/FiretruckTowerControl.h"
 #include "game/vehicles/damage/WreckHelper.h"
 #include "game/vehicles/drivers/TankDriver.h"
+#include "game/vehicles/tank/AcidCannon.h"
 #include "game/vehicles/tank/TankController.h"
 #include "game/vehicles/tank/TankManager.h"
 #include "game/vehicles/tank/TankTowerControl.h"
@@ -20,8 +26,8 @@ namespace {
 
 class TankTest : public SeatedVehicleScene {
 protected:
-    void SetUpTank() {
-        tank = MakeCar("Tank", {0, 0, 8});
+    void SetUpTank(const std::string& kind = "Tank") {
+        tank = MakeCar(kind, {0, 0, 8});
         ASSERT_NE(tank, nullptr);
         hub = Hub(tank);
         manager = tank->GetComponent<game::TankManager>();
@@ -148,6 +154,67 @@ TEST_F(TankTest, ItsWreckTakesTheTurretsTurn) {
     auto* wreck = FindObjectOfType<game::WreckHelper>();
     ASSERT_NE(wreck, nullptr);
     EXPECT_NEAR(wreck->tankTower->localEulerAngles().y, 40.0f, 0.5f);
+}
+
+TEST_F(TankTest, TheAcidBeamGrowsToTenMetresWhileHeldBurnsAManWithAcidAndIsGoneOnRelease) {
+    engine::TouchInput::SetKeyBindings(*engine::TouchKeyBindings::Parse(
+        R"({"buttons": {"TankMinigun": ["m"]}})", "acid tank test bindings"));
+    SetUpTank("AcidTank");
+    auto* acid = tank->GetComponent<game::AcidCannon>();
+    ASSERT_NE(acid, nullptr);
+    GameObject* man = MakePedestrian({0, 0, 15}, 180);
+    auto* fire = man->GetComponent<game::HumanFireManager>();
+    ASSERT_NE(fire, nullptr);
+    PlayerAtHandle(tank);
+    Press(KeyCode::M);
+    Seconds(0.5f);
+    EXPECT_EQ(acid->Distance, 0.0f) << "only from the seat";
+    Release(KeyCode::M);
+    player->GetComponent<game::TankDriver>()->Run(false, false, false);
+    Step(kFrame);
+    ASSERT_TRUE(manager->Active);
+
+    Press(KeyCode::M);
+    Seconds(0.6f);
+    EXPECT_NEAR(acid->Distance, 4.8f, 0.2f) << "8 m a second";
+    Seconds(0.7f);
+    EXPECT_FLOAT_EQ(acid->Distance, 10.0f) << "full length after 1.25 s";
+    EXPECT_TRUE(acid->waterFlowParticles->isPlaying());
+    EXPECT_TRUE(Until([&] { return fire->IsBurningByAcid(); }, 2.0f)) << "the man in front burns with acid";
+    Release(KeyCode::M);
+    Step(kFrame);
+    Step(kFrame);
+    EXPECT_EQ(acid->Distance, 0.0f);
+    EXPECT_FALSE(acid->waterFlowParticles->isPlaying());
+}
+
+TEST_F(TankTest, TheWaterTanksTurretFollowsThePlayerAndItsJetSpraysWhileHeld) {
+    engine::TouchInput::SetKeyBindings(*engine::TouchKeyBindings::Parse(
+        R"({"buttons": {"TankMinigun": ["m"]}})", "water tank test bindings"));
+    SetUpTank("WaterTank");
+    auto* turret = tank->GetComponentInChildren<game::Firetruck::TankTowerControl>();
+    auto* cannon = tank->GetComponentInChildren<game::Firetruck::Cannon>();
+    ASSERT_TRUE(turret && cannon);
+    PlayerAtHandle(tank);
+    auto* driver = player->GetComponent<game::TankDriver>();
+    driver->Run(false, false, false);
+    Step(kFrame);
+    EXPECT_TRUE(driver->HasMinigun()) << "the panel shows the water button";
+    Step(kFrame);
+    EXPECT_EQ(turret->State(), game::Firetruck::TowerState::PlayerControl);
+
+    Press(KeyCode::M);
+    Seconds(1.0f);
+    EXPECT_GT(cannon->Distance(), 5.0f) << "the jet grows while held";
+    Release(KeyCode::M);
+    Seconds(0.5f);
+    EXPECT_LT(cannon->Distance(), 1.0f);
+
+    driver->Stop();
+    Step(kFrame);
+    Step(kFrame);
+    EXPECT_EQ(turret->State(), game::Firetruck::TowerState::Stay) << "the turret holds when he leaves";
+    EXPECT_LE(cannon->Distance(), game::Firetruck::Cannon::IdleDistance) << "the jet stopped";
 }
 
 }  // namespace

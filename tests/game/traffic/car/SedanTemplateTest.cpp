@@ -156,6 +156,16 @@ TEST_F(SedanTemplateTest, TheSedanIsAVehicleToWhatItHitsAndALampBreaks) {
     body->SetVelocity(car->transform()->forward() * 12.0f);  // three times the lamp's breaking speed
     Seconds(1.5f);
     EXPECT_FALSE(standing);
+    // Its pieces lie loose half a minute, then go.
+    const auto pieces = [] {
+        int count = 0;
+        for (const Rigidbody* b : FindObjectsOfType<Rigidbody>())
+            count += b->gameObject()->name().starts_with("LampPieces");
+        return count;
+    };
+    EXPECT_EQ(pieces(), 1);
+    Seconds(30.0f);
+    EXPECT_EQ(pieces(), 0);
 }
 
 }  // namespace

@@ -269,7 +269,8 @@ void WeaponInventory::AddLoad(const GunLoad& gunLoad) {
 void WeaponInventory::AddThrowables(GunSaveEntity& save, const GunLoad& gunLoad) {
     // Throwables and sticky rockets have no gun: their count is the save's own ammunition.
     save.buyed = true;
-    save.ammo = SaturatingAdd(std::max(save.ammo, 0), gunLoad.GetTotalAmmo());
+    // A broken crate's negative count takes nothing away.
+    save.ammo = SaturatingAdd(std::max(save.ammo, 0), std::max(gunLoad.GetTotalAmmo(), 0));
     save.Save(true);
     if (save.IsGrenade() && CurrentGrenade() == GunType::Unknown && grenadeThrowController)
         grenadeThrowController->grenadeType = save.GunType();

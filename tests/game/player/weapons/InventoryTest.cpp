@@ -278,11 +278,13 @@ TEST_F(InventoryTest, ThrowablePickUpsAddToTheirCountAndFillAnEmptyHand) {
     auto* rockets = model()->GameObject()->GetComponent<game::StickyRocketController>();
     ASSERT_NE(rockets, nullptr);
     EXPECT_EQ(rockets->AvailableRocketCount(), 6) << "the HUD's rocket count follows";
-    EXPECT_EQ(events, 3);
+    inventory->AddLoad({GunType::Molotov, -10, 0});  // a broken crate
+    EXPECT_EQ(Save(GunType::Molotov)->ammo, 3);
     // A saved count near the int maximum stops there.
     Save(GunType::Grenade)->ammo = std::numeric_limits<int>::max() - 1;
     inventory->AddLoad({GunType::Grenade, 3, 0});
     EXPECT_EQ(Save(GunType::Grenade)->ammo, std::numeric_limits<int>::max());
+    EXPECT_EQ(events, 5);
 }
 
 TEST_F(InventoryTest, TheCatalogueKeepsTheFirstOfATypeListedTwice) {

@@ -27,32 +27,23 @@ void AmbulanceAI::Update() {
         return;
     if (checkDeathsTimer.Done()) {
         checkDeathsTimer.Run(SearchInterval);
-        if (!deathTarget.IsValid()) {
-            deathTarget = deathEnemiesMonitor
-                              ? deathEnemiesMonitor->FindHealthTarget(transform()->position(), SearchDistance)
-                              : game::DeathTarget();
-            if (deathTarget.IsValid()) {
-                TargetBody();
-            } else if (targettingActivated) {
-                targettingActivated = false;
-                if (targettingVehicleController)
-                    targettingVehicleController->ClearTarget();
-                ReleaseTarget();
-                brakeTimer.Stop();
-                getOutOffCarTimer.Stop();
-                StopSirene();
-            }
+        if (!deathTarget.IsValid() &&
+            TakeSearchResult(deathEnemiesMonitor ? deathEnemiesMonitor->FindHealthTarget(
+                                                       transform()->position(), SearchDistance)
+                                                 : game::DeathTarget())) {
+            targettingActivated = false;
+            if (targettingVehicleController)
+                targettingVehicleController->ClearTarget();
+            ReleaseTarget();
+            brakeTimer.Stop();
+            getOutOffCarTimer.Stop();
+            StopSirene();
         }
     }
-    if (deathTarget.IsValid() &&
-        (brakeTimer.Done() ||
-         (!getOutOffCarTimer.Running() && DistanceTo(deathTarget.TargetTransform()) < StopDistance)))
+    if (NearBody(StopDistance))
         ForceStop();
-    if (getOutOffCarTimer.Done()) {
-        getOutOffCarTimer.Stop();
-        if (deathTarget.IsValid())
-            SendDriverOut();
-    }
+    if (GetOutDue() && deathTarget.IsValid())
+        SendDriverOut();
 }
 
 }  // namespace game

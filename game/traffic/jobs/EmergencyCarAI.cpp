@@ -49,6 +49,28 @@ float EmergencyCarAI::DistanceTo(const engine::Transform* target) const {
     return target ? engine::Vector3::Distance(target->position(), transform()->position()) : 1e9f;
 }
 
+bool EmergencyCarAI::TakeSearchResult(const game::DeathTarget& found) {
+    deathTarget = found;
+    if (deathTarget.IsValid()) {
+        TargetBody();
+        return false;
+    }
+    return targettingActivated;
+}
+
+bool EmergencyCarAI::NearBody(float stopDistance) const {
+    return deathTarget.IsValid() &&
+           (brakeTimer.Done() ||
+            (!getOutOffCarTimer.Running() && DistanceTo(deathTarget.TargetTransform()) < stopDistance));
+}
+
+bool EmergencyCarAI::GetOutDue() {
+    if (!getOutOffCarTimer.Done())
+        return false;
+    getOutOffCarTimer.Stop();
+    return true;
+}
+
 void EmergencyCarAI::TargetBody() {
     targettingActivated = true;
     if (targettingVehicleController && deathTarget.TargetTransform())

@@ -35,6 +35,14 @@ public:
     engine::Ref<SireneController> sirene;
 
 protected:
+    // The periodic search's answer: a body found is driven to. True when none was found while a drive to an
+    // earlier one was under way: the caller then ends the drive its way.
+    bool TakeSearchResult(const game::DeathTarget& found);
+    // The stop decision: the body is within `stopDistance` (unless the car already waits to send its crew
+    // out), or the drive there has run out of time.
+    bool NearBody(float stopDistance) const;
+    // The crew's wait after the stop has run out; the timer stops.
+    bool GetOutDue();
     // Drives to the body: target mode, the 12-second limit, the siren on.
     void TargetBody();
     // Back to lane driving.

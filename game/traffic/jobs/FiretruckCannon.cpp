@@ -164,7 +164,8 @@ void Cannon::OnJetStay(engine::Collider* other) {
     if (throwingAcid)
         if (auto* burning = person->GetComponent<HumanFireManager>())
             burning->StartFire(nullptr, true);
-    vehicle->KickOffCurrentDriver(false, false);
+    // Washed off, not robbed: nobody is charged with taking his vehicle.
+    vehicle->KickOffCurrentDriver(false, false, false);
     Knock(person, true);
 }
 

@@ -13,15 +13,6 @@ namespace game::Firetruck {
 using engine::Quaternion;
 using engine::Vector3;
 
-namespace {
-
-float Signed(float angle) {
-    angle = engine::Mathf::Repeat(angle + 180.0f, 360.0f) - 180.0f;
-    return angle;
-}
-
-}  // namespace
-
 void TankTowerControl::Describe(engine::TypeBuilder<TankTowerControl>& t) {
     engine::Field(t, "horizontalSpeed", &TankTowerControl::horizontalSpeed);
     engine::Field(t, "verticalSpeed", &TankTowerControl::verticalSpeed);
@@ -54,7 +45,8 @@ void TankTowerControl::TurnTo(float yaw, float pitch, float dt) {
     if (!cannonTransform)
         return;
     // The barrel's pitch, read back in -180..180, kept between its limits.
-    const float limited = engine::Mathf::Clamp(Signed(pitch), minCannonAngle, maxCannonAngle);
+    const float limited =
+        engine::Mathf::Clamp(engine::Mathf::WrapAngle(pitch), minCannonAngle, maxCannonAngle);
     const Quaternion barrel = Quaternion::Euler(limited, initialCannonEuler.y, initialCannonEuler.z);
     cannonTransform->SetLocalRotation(
         Quaternion::RotateTowards(cannonTransform->localRotation(), barrel, verticalSpeed * dt));

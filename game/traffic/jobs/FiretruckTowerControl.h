@@ -6,10 +6,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "game/vehicles/tank/TankTowerState.h"
 
 namespace game::Firetruck {
 
-enum class TowerState { Stay = 0, Home = 1, PlayerControl = 2, Target = 3 };
+// The same four states as the tank's turret.
+using TowerState = TankTowerState;
 
 class TankTowerControl : public engine::MonoBehaviour {
 public:

@@ -33,12 +33,10 @@ bool PoliceCarAI::PursuesPlayer() const {
 void PoliceCarAI::CheckDeaths() {
     if (deathTarget.IsValid())
         return;
-    deathTarget = deathEnemiesMonitor
-                      ? deathEnemiesMonitor->FindAnyTarget(transform()->position(), SearchDistance)
-                      : game::DeathTarget();
-    if (deathTarget.IsValid()) {
-        TargetBody();
-    } else if (targettingActivated) {
+    // The car keeps `targettingActivated` and its controller's last target once it gave a body up.
+    if (TakeSearchResult(deathEnemiesMonitor
+                             ? deathEnemiesMonitor->FindAnyTarget(transform()->position(), SearchDistance)
+                             : game::DeathTarget())) {
         ReleaseTarget();
         if (!PursuesPlayer()) {
             brakeTimer.Stop();
@@ -61,18 +59,12 @@ void PoliceCarAI::Update() {
         CheckDeaths();
     }
     const bool pursuit = PursuesPlayer();
-    const bool nearBody = deathTarget.IsValid() &&
-                          (brakeTimer.Done() || (!getOutOffCarTimer.Running() &&
-                                                 DistanceTo(deathTarget.TargetTransform()) < StopDistance));
-    if (nearBody || (pursuit && !getOutOffCarTimer.Running())) {
+    if (NearBody(StopDistance) || (pursuit && !getOutOffCarTimer.Running())) {
         ForceStop();
         RunSirene();
     }
-    if (getOutOffCarTimer.Done()) {
-        getOutOffCarTimer.Stop();
-        if (deathTarget.IsValid() || pursuit)
-            SendDriverOut();
-    }
+    if (GetOutDue() && (deathTarget.IsValid() || pursuit))
+        SendDriverOut();
 }
 
 }  // namespace game

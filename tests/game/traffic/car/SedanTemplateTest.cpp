@@ -6,11 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/data/Resources.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/touch/TouchInput.h"
 #include "game/GameTypes.h"
 #include "game/core/services/Layers.h"
 #include "game/core/services/Tags.h"
 #include "game/core/settings/SettingsManager.h"
+#include "game/traffic/car/BrakeLight.h"
 #include "game/vehicles/hub/VehicleComponents.h"
 #include "tests/game/traffic/CarScene.h"
 
@@ -166,6 +168,43 @@ TEST_F(SedanTemplateTest, TheSedanIsAVehicleToWhatItHitsAndALampBreaks) {
     EXPECT_EQ(pieces(), 1);
     Seconds(30.0f);
     EXPECT_EQ(pieces(), 0);
+}
+
+}  // namespace
+}  // namespace cartest
+
+namespace cartest {
+namespace {
+
+using CarKindsTemplateTest = SedanTemplateTest;
+
+// Every car kind carries two brake lights at its back, lit by its own foot brake only.
+TEST_F(CarKindsTemplateTest, EveryCarKindsBrakeLightsShowWhileItsFootBrakeIsPressed) {
+    MakeGround();
+    for (const char* kind :
+         {"Sedan", "SedanDeformable", "Taxi", "Police", "Ambulance", "FireTruck", "GarbageTruck", "Bus"}) {
+        SCOPED_TRACE(kind);
+        GameObject* vehicle = Instantiate(Resources::Load<GameObject>(std::string("Vehicles/") + kind),
+                                          {0, 0.1f, 0}, Quaternion::identity);
+        auto* own = vehicle->GetComponent<CarController>();
+        // Somebody at the wheel, so that the stopper of driverless cars leaves the brake alone.
+        vehicle->GetComponent<VehicleComponents>()->driver = Make("Driver")->transform();
+        const std::vector<BrakeLight*> lights = vehicle->GetComponentsInChildren<BrakeLight>();
+        ASSERT_EQ(lights.size(), 2u);
+        Seconds(0.5f);
+        for (bool pressed : {false, true, false}) {
+            own->Move(0, 0, pressed ? -1.0f : 0.0f, 0);
+            Step(kStep);
+            for (BrakeLight* light : lights) {
+                EXPECT_EQ(light->car.get(), own);
+                EXPECT_LT(vehicle->transform()->InverseTransformPoint(light->transform()->position()).z,
+                          -2.0f)
+                    << "at the back";
+                EXPECT_EQ(light->GetComponent<MeshRenderer>()->enabled(), pressed);
+            }
+        }
+        Object::DestroyImmediate(vehicle);
+    }
 }
 
 }  // namespace

@@ -18,52 +18,14 @@
 #include "game/traffic/jobs/SireneController.h"
 #include "game/traffic/roads/RoadSeeker.h"
 #include "game/vehicles/hub/VehicleComponents.h"
-#include "tests/game/traffic/TrafficScene.h"
+#include "tests/game/traffic/jobs/ServiceCarScene.h"
 
 namespace {
 
 using engine::Vector3;
 using game::AIVehicleMode;
 
-class PoliceCarTest : public traffictest::TrafficScene {
-protected:
-    PoliceCarTest() {
-        game::RegisterTypes();
-        engine::Time::SetFixedDeltaTime(0.02f);
-        MakeGround();
-        engine::GameObject* services = Make("Police services");
-        crime = services->AddComponent<game::CrimeManager>();
-        crime->criminalityTresholds = {10, 20, 30, 40, 50};
-        crime->decreaseCriminalitySpeed = 0;
-        services->AddComponent<game::DeathEnemiesMonitor>();
-        road = MakeRoad({{0, 0, 0}, {0, 0, 100}, {0, 0, 200}});
-        lane = AddLane(road, game::TrafficRoutePolarity::Positive, 2.0f);
-    }
-
-    // A template's car on the lane in lane following, as the traffic spawner makes it, with a driver.
-    engine::GameObject* Car(const std::string& tid, const Vector3& at) {
-        engine::GameObject* prefab = engine::Resources::Load<engine::GameObject>("Vehicles/" + tid);
-        EXPECT_NE(prefab, nullptr);
-        engine::GameObject* holder = Make("Holder");
-        holder->SetActive(false);
-        engine::GameObject* car =
-            engine::Instantiate(prefab, at, engine::Quaternion::identity, holder->transform());
-        car->GetComponentInChildren<game::RoadSeeker>(true)->Connect(road->firstRoadSegment.get(), lane);
-        car->GetComponent<game::VehicleModesHandler>()->mode = game::VehicleMode::AI;
-        car->GetComponentInChildren<game::AIVehicleModesHandler>(true)->mode = AIVehicleMode::Common;
-        car->transform()->SetParent(nullptr);
-        car->GetComponent<game::VehicleComponents>()->driver = Make("Driver")->transform();
-        return car;
-    }
-    float Speed(engine::GameObject* car) {
-        return car->GetComponent<engine::Rigidbody>()->velocity().magnitude();
-    }
-    void Seconds(float s) { Step(0.02f, static_cast<int>(s / 0.02f + 0.5f)); }
-
-    game::CrimeManager* crime = nullptr;
-    game::Road* road = nullptr;
-    game::TrafficRoute* lane = nullptr;
-};
+using PoliceCarTest = traffictest::ServiceCarScene;
 
 TEST_F(PoliceCarTest, TheSirensLightsFadeAgainstEachOther) {
     engine::GameObject* siren = Make("Siren");

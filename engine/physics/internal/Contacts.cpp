@@ -88,6 +88,7 @@ void ContactTracker::AddManifold(const btPersistentManifold& manifold, unsigned 
     pair.a = pair.recA->serial;
     pair.b = pair.recB->serial;
     pair.trigger = trigger;
+    pair.order = static_cast<uint32_t>(current_.size());
     pair.firstPoint = points_.size();
     // Points and impulses are read only for the callbacks: nothing to gather where nobody listens.
     if (!trigger && PairListens(a, b, epoch)) {
@@ -108,8 +109,11 @@ void ContactTracker::AddManifold(const btPersistentManifold& manifold, unsigned 
 }
 
 void ContactTracker::MergeCurrent() {
-    std::stable_sort(current_.begin(), current_.end(),
-                     [](const Pair& x, const Pair& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
+    std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) {
+        if (x.a != y.a)
+            return x.a < y.a;
+        return x.b != y.b ? x.b < y.b : x.order < y.order;
+    });
     // Several manifolds of one pair become one pair with all their points.
     size_t write = 0;
     for (size_t read = 0; read < current_.size(); ++read) {

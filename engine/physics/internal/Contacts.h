@@ -38,6 +38,7 @@ private:
     struct Pair {
         uint64_t a = 0, b = 0;  // serials, a < b
         bool trigger = false;
+        uint32_t order = 0;  // its manifold's place in this step's list, so that sorting keeps that order
         ColliderRec* recA = nullptr;
         ColliderRec* recB = nullptr;
         size_t firstPoint = 0, pointCount = 0;

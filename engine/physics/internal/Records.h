@@ -62,25 +62,10 @@ struct ColliderRec {
     World* world = nullptr;
     const Transform* transform = nullptr;
     uint64_t serial = 0;  // unique per registration, the key of contact pairs
-    size_t index = 0;     // slot in the world's list
-    ColliderGeometry::Kind kind = ColliderGeometry::Kind::Box;
-    ShapePtr shape;
-    // Mesh storage the triangle shape points into.
-    std::vector<btScalar> meshVertices;
-    std::vector<int> meshIndices;
-    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
-
-    BodyRec* body = nullptr;       // the body it belongs to (as a compound child or a follower)
-    std::optional<OwnObject> own;  // statics and followers
-    int childIndex = -1;           // slot in the body's compound, -1 when it is the body's direct shape
-    // The collider frame: relative to the body's object for children and followers, else in the world.
-    btTransform frame = btTransform::getIdentity();
-    Vector3 scale = Vector3::one;
-    unsigned long long poseVersion = ~0ull;
+    // What the contacts read for every touching pair in every step, side by side.
     int layer = 0;
     bool trigger = false;
-    bool shapeDirty = false;
-    bool fresh = false;  // attached since the last sync: nothing has paired with its shape yet
+    BodyRec* body = nullptr;  // the body it belongs to (as a compound child or a follower)
     // Whether scripts on its object and on its body's object listen, kept while their components stay.
     struct ListenCache {
         const GameObject* object = nullptr;
@@ -90,6 +75,22 @@ struct ColliderRec {
     };
     ListenCache ownListeners;
     ListenCache bodyListeners;
+    size_t index = 0;  // slot in the world's list
+    ColliderGeometry::Kind kind = ColliderGeometry::Kind::Box;
+    ShapePtr shape;
+    // Mesh storage the triangle shape points into.
+    std::vector<btScalar> meshVertices;
+    std::vector<int> meshIndices;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+
+    std::optional<OwnObject> own;  // statics and followers
+    int childIndex = -1;           // slot in the body's compound, -1 when it is the body's direct shape
+    // The collider frame: relative to the body's object for children and followers, else in the world.
+    btTransform frame = btTransform::getIdentity();
+    Vector3 scale = Vector3::one;
+    unsigned long long poseVersion = ~0ull;
+    bool shapeDirty = false;
+    bool fresh = false;  // attached since the last sync: nothing has paired with its shape yet
 
     bool IsChild() const { return body != nullptr && !own; }
     uint32_t layerBit() const { return 1u << layer; }

@@ -10,6 +10,14 @@ void AbstractPanel::Awake() {
     sharedGui = ServiceLocator::Get<SharedGui>();
 }
 
+void AbstractPanel::ShowSharedGui(std::span<const SharedGuiType> types) const {
+    if (!sharedGui)
+        return;
+    for (SharedGuiType type : types)
+        if (engine::GameObject* element = sharedGui->GetGuiObject(type))
+            element->SetActive(true);
+}
+
 void AbstractPanel::Describe(engine::TypeBuilder<AbstractPanel>& t) {
     engine::Field(t, "extraPanels", &AbstractPanel::extraPanels);
 }

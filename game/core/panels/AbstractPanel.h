@@ -3,6 +3,7 @@
 // and hidden with it.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -28,6 +29,12 @@ public:
     std::vector<SharedGuiType> sharedGuiTypes;
 
 protected:
+    // Switches on the shared elements of the types (those the HUD has); nothing without the service.
+    void ShowSharedGui(std::span<const SharedGuiType> types) const;
+    void ShowSharedGui(std::initializer_list<SharedGuiType> types) const {
+        ShowSharedGui(std::span<const SharedGuiType>(types.begin(), types.size()));
+    }
+
     engine::Ref<SharedGui> sharedGui;
 };
 

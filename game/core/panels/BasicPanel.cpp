@@ -1,7 +1,6 @@
 #include "game/core/panels/BasicPanel.h"
 
 #include "engine/data/Field.h"
-#include "game/core/panels/SharedGui.h"
 
 namespace game {
 
@@ -11,11 +10,7 @@ void BasicPanel::Awake() {
 }
 
 void BasicPanel::OnEnable() {
-    if (!sharedGui)
-        return;
-    for (SharedGuiType type : visibleSharedGuiTypes)
-        if (engine::GameObject* element = sharedGui->GetGuiObject(type))
-            element->SetActive(true);
+    ShowSharedGui(visibleSharedGuiTypes);
 }
 
 void BasicPanel::Describe(engine::TypeBuilder<BasicPanel>& t) {

@@ -35,14 +35,9 @@ void BicyclePanel::FindDrivers() {
 
 void BicyclePanel::OnEnable() {
     FindDrivers();
-    if (sharedGui) {
-        for (SharedGuiType type :
-             {SharedGuiType::MiniMap, SharedGuiType::PauseButton, SharedGuiType::VehicleForwardButton,
-              SharedGuiType::VehicleBackButton, SharedGuiType::SteerLeftButton,
-              SharedGuiType::SteerRightButton, SharedGuiType::QuestInfo})
-            if (engine::GameObject* o = sharedGui->GetGuiObject(type))
-                o->SetActive(true);
-    }
+    ShowSharedGui({SharedGuiType::MiniMap, SharedGuiType::PauseButton, SharedGuiType::VehicleForwardButton,
+                   SharedGuiType::VehicleBackButton, SharedGuiType::SteerLeftButton,
+                   SharedGuiType::SteerRightButton, SharedGuiType::QuestInfo});
     if (jumpButton)
         jumpButton->SetActive(skateboardDriver && skateboardDriver->Running());
 }

@@ -57,14 +57,11 @@ void GamePanel::TakePlayerParts() {
 }
 
 void GamePanel::OnEnable() {
-    if (!sharedGui)
-        return;
-    for (SharedGuiType type :
-         {SharedGuiType::MiniMap, SharedGuiType::PauseButton, SharedGuiType::WeaponInfo,
-          SharedGuiType::LeftJoystick, SharedGuiType::Crosshair, SharedGuiType::MissionText,
-          SharedGuiType::HitIndicator, SharedGuiType::QuestInfo, SharedGuiType::FlyButton,
-          SharedGuiType::SwitchGrenadeButton, SharedGuiType::GrenadeButton, SharedGuiType::LaserButton})
-        ShowObject(sharedGui->GetGuiObject(type), true);
+    ShowSharedGui({SharedGuiType::MiniMap, SharedGuiType::PauseButton, SharedGuiType::WeaponInfo,
+                   SharedGuiType::LeftJoystick, SharedGuiType::Crosshair, SharedGuiType::MissionText,
+                   SharedGuiType::HitIndicator, SharedGuiType::QuestInfo, SharedGuiType::FlyButton,
+                   SharedGuiType::SwitchGrenadeButton, SharedGuiType::GrenadeButton,
+                   SharedGuiType::LaserButton});
 }
 
 void GamePanel::ShowObject(engine::GameObject* o, bool shown) {

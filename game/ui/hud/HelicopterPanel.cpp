@@ -26,12 +26,8 @@ void HelicopterPanel::Awake() {
 }
 
 void HelicopterPanel::OnEnable() {
-    if (!sharedGui)
-        return;
-    for (SharedGuiType type : {SharedGuiType::MiniMap, SharedGuiType::Crosshair, SharedGuiType::LeftJoystick,
-                               SharedGuiType::PauseButton, SharedGuiType::QuestInfo})
-        if (engine::GameObject* o = sharedGui->GetGuiObject(type))
-            o->SetActive(true);
+    ShowSharedGui({SharedGuiType::MiniMap, SharedGuiType::Crosshair, SharedGuiType::LeftJoystick,
+                   SharedGuiType::PauseButton, SharedGuiType::QuestInfo});
 }
 
 void HelicopterPanel::Update() {

@@ -1,7 +1,6 @@
 #include "game/ui/hud/MechPanel.h"
 
 #include "engine/touch/TouchButton.h"
-#include "game/core/panels/SharedGui.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
 #include "game/player/weapons/WeaponController.h"
@@ -67,13 +66,9 @@ void MechPanel::FindDriver() {
 
 void MechPanel::OnEnable() {
     FindDriver();
-    if (sharedGui)
-        for (SharedGuiType type :
-             {SharedGuiType::VehicleButton, SharedGuiType::MiniMap, SharedGuiType::PauseButton,
-              SharedGuiType::Crosshair, SharedGuiType::LeftJoystick, SharedGuiType::HitIndicator,
-              SharedGuiType::QuestInfo})
-            if (engine::GameObject* o = sharedGui->GetGuiObject(type))
-                o->SetActive(true);
+    ShowSharedGui({SharedGuiType::VehicleButton, SharedGuiType::MiniMap, SharedGuiType::PauseButton,
+                   SharedGuiType::Crosshair, SharedGuiType::LeftJoystick, SharedGuiType::HitIndicator,
+                   SharedGuiType::QuestInfo});
     for (const auto& button : {buttonFlyUp, buttonFlyDown})
         if (button)
             button->SetActive(false);

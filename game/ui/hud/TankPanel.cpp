@@ -1,6 +1,5 @@
 #include "game/ui/hud/TankPanel.h"
 
-#include "game/core/panels/SharedGui.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
 #include "game/vehicles/drivers/TankDriver.h"
@@ -41,13 +40,10 @@ void TankPanel::FindDriver() {
 
 void TankPanel::OnEnable() {
     FindDriver();
-    if (sharedGui)
-        for (SharedGuiType type :
-             {SharedGuiType::VehicleButton, SharedGuiType::MiniMap, SharedGuiType::PauseButton,
-              SharedGuiType::Crosshair, SharedGuiType::VehicleForwardButton, SharedGuiType::VehicleBackButton,
-              SharedGuiType::SteerLeftButton, SharedGuiType::SteerRightButton, SharedGuiType::QuestInfo})
-            if (engine::GameObject* o = sharedGui->GetGuiObject(type))
-                o->SetActive(true);
+    ShowSharedGui({SharedGuiType::VehicleButton, SharedGuiType::MiniMap, SharedGuiType::PauseButton,
+                   SharedGuiType::Crosshair, SharedGuiType::VehicleForwardButton,
+                   SharedGuiType::VehicleBackButton, SharedGuiType::SteerLeftButton,
+                   SharedGuiType::SteerRightButton, SharedGuiType::QuestInfo});
     if (minigunButton)
         minigunButton->SetActive(tankDriver && tankDriver->HasMinigun());
     if (rocketsButton)

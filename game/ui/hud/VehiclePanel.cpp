@@ -1,7 +1,6 @@
 #include "game/ui/hud/VehiclePanel.h"
 
 #include "engine/data/Field.h"
-#include "game/core/panels/SharedGui.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/player/character/PlayerModel.h"
 #include "game/player/character/PlayerMonitor.h"
@@ -35,13 +34,10 @@ void VehiclePanel::Awake() {
 }
 
 void VehiclePanel::OnEnable() {
-    if (!sharedGui)
-        return;
-    for (SharedGuiType type :
-         {SharedGuiType::VehicleButton, SharedGuiType::MiniMap, SharedGuiType::PauseButton,
-          SharedGuiType::MissionText, SharedGuiType::VehicleForwardButton, SharedGuiType::VehicleBackButton,
-          SharedGuiType::SteerLeftButton, SharedGuiType::SteerRightButton, SharedGuiType::QuestInfo})
-        Show(sharedGui->GetGuiObject(type), true);
+    ShowSharedGui({SharedGuiType::VehicleButton, SharedGuiType::MiniMap, SharedGuiType::PauseButton,
+                   SharedGuiType::MissionText, SharedGuiType::VehicleForwardButton,
+                   SharedGuiType::VehicleBackButton, SharedGuiType::SteerLeftButton,
+                   SharedGuiType::SteerRightButton, SharedGuiType::QuestInfo});
 }
 
 void VehiclePanel::Update() {

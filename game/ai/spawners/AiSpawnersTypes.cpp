@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/ai/spawners/AIVehicleSpawner.h"
+#include "game/ai/spawners/AirplaneSpawner.h"
 #include "game/ai/spawners/CarSpawnPoint.h"
 #include "game/ai/spawners/DestroyGameObject.h"
 #include "game/ai/spawners/DistantTankDestroyer.h"
@@ -28,6 +29,7 @@ void RegisterAiSpawnersTypes() {
     engine::TypeOf<TankSpawner>();
     engine::TypeOf<MechSpawner>();
     engine::TypeOf<DistantTankDestroyer>();
+    engine::TypeOf<AirplaneSpawner>();
 }
 
 }  // namespace game

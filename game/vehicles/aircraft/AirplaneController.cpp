@@ -12,9 +12,11 @@
 #include "engine/physics/ContactPoint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ai/spawners/SpawnPoint.h"
 #include "game/core/health/Health.h"
 #include "game/vehicles/aircraft/AirplaneAudio.h"
 #include "game/vehicles/aircraft/AirplaneWheel.h"
+#include "game/vehicles/hub/VehiclePrefabId.h"
 
 namespace game {
 
@@ -87,6 +89,25 @@ void AirplaneController::SetIsActive(bool active) {
         Throttle = 0.0f;
         EnginePower = 0.0f;
     }
+}
+
+void AirplaneController::Spawn(SpawnPoint* spawnPoint) {
+    if (!spawnPoint)
+        return;
+    m_SpawnPosition = spawnPoint->transform()->position();
+    m_SpawnRotation = spawnPoint->transform()->rotation();
+    transform()->SetPositionAndRotation(m_SpawnPosition, m_SpawnRotation);
+    if (body) {
+        body->SetPosition(m_SpawnPosition);
+        body->SetRotation(m_SpawnRotation);
+    }
+}
+
+VehiclePrefabId* AirplaneController::ID() {
+    // A copy of a template comes with the template's cached identity: looked up again on its own object.
+    if (!m_ID || m_ID->gameObject() != gameObject())
+        m_ID = GetComponent<VehiclePrefabId>();
+    return m_ID.get();
 }
 
 void AirplaneController::Respawn(bool isRepair) {

@@ -16,6 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/core/services/DurationTimer.h"
+#include "game/core/services/Event.h"
 #include "game/vehicles/aircraft/IAirplaneController.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ namespace game {
 class AirplaneAudio;
 class AirplaneWheel;
 class Health;
+class SpawnPoint;
+class VehiclePrefabId;
 
 class AirplaneController : public engine::MonoBehaviour, public IAirplaneController {
 public:
@@ -70,6 +73,9 @@ public:
     bool IsStucked = false;
     bool EnableDistanceDestroy = false;
 
+    // Raised with the plane when its object is destroyed (the airplane spawner forgets it).
+    Event<AirplaneController*> Destroyed;
+
     float MaxEnginePower() const override { return m_MaxEnginePower * m_Mass; }
     bool IsActive() const override { return m_IsActive; }
     float GetEnginePower() const override { return EnginePower; }
@@ -78,7 +84,13 @@ public:
     void SetIsActive(bool active);
 
     void Initialize(bool enableDistanceDestroy);
+    // Moves the plane to the point's pose and makes that its spawn pose.
+    void Spawn(SpawnPoint* spawnPoint);
     void Respawn(bool isRepair);
+    // The plane's template identity, looked up once.
+    VehiclePrefabId* ID();
+    // The space the plane needs at a spawn point.
+    const engine::Bounds& Bounds() const { return airplaneBounds; }
     void Move(float rollInput, float pitchInput, float yawInput, float throttleInput, bool airBrakes);
     void BrakeWheels(bool isBrake);
     void SetWheelBrakeTorque(float torque);
@@ -86,6 +98,7 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnDestroy() override { Destroyed.Raise(this); }
 
     static void Describe(engine::TypeBuilder<AirplaneController>& t);
 
@@ -120,6 +133,7 @@ private:
     DurationTimer m_CrashDamageTimer;
     engine::Vector3 m_SpawnPosition;
     engine::Quaternion m_SpawnRotation;
+    engine::Ref<VehiclePrefabId> m_ID;
 };
 
 }  // namespace game

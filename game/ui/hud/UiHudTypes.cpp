@@ -1,6 +1,7 @@
 #include "game/ui/hud/UiHudTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/ui/hud/AirplanePanel.h"
 #include "game/ui/hud/BicyclePanel.h"
 #include "game/ui/hud/ControlTypeSpecificItem.h"
 #include "game/ui/hud/CrimeMeter.h"
@@ -37,6 +38,7 @@ void RegisterUiHudTypes() {
     engine::TypeOf<PlayerGunBar>();
     engine::TypeOf<GamePanel>();
     engine::TypeOf<VehiclePanel>();
+    engine::TypeOf<AirplanePanel>();
     engine::TypeOf<BicyclePanel>();
     engine::TypeOf<HelicopterPanel>();
     engine::TypeOf<RespawnPanel>();

@@ -1,6 +1,7 @@
-// The tank's and the mech's HUD panels: the shared controls each shows and keeps, the tank's weapon buttons
-// by what the tank carries, and the mech's weapon switches (one per weapon group, the rest hidden), its
-// technology button drawn as flight or transformation and the lift buttons only while it flies.
+// The tank's, the mech's and the airplane's HUD panels: the shared controls each shows and keeps, the tank's
+// weapon buttons by what the tank carries, the mech's weapon switches (one per weapon group, the rest
+// hidden), its technology button drawn as flight or transformation and the lift buttons only while it
+// flies, and the airplane's reset button while it is stuck and its countdown outside the borders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,12 +13,17 @@
 #include "game/GameTypes.h"
 #include "game/core/panels/PanelsManager.h"
 #include "game/core/panels/SharedGui.h"
+#include "game/core/services/MessageID.h"
+#include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
 #include "game/player/weapons/WeaponController.h"
 #include "game/player/weapons/WeaponLauncher.h"
+#include "game/ui/hud/AirplanePanel.h"
 #include "game/ui/hud/MechPanel.h"
 #include "game/ui/hud/TankPanel.h"
 #include "game/ui/hud/WeaponSwitchControl.h"
+#include "game/vehicles/aircraft/AirplaneController.h"
+#include "game/vehicles/drivers/AirplaneDriver.h"
 #include "game/vehicles/drivers/MechDriver.h"
 #include "game/vehicles/drivers/TankDriver.h"
 #include "game/vehicles/hub/VehicleComponents.h"
@@ -49,6 +55,7 @@ protected:
         player->SetTag(game::Tags::Player);
         tankDriver = player->AddComponent<SeatedDriver<game::TankDriver>>();
         mechDriver = player->AddComponent<SeatedDriver<game::MechDriver>>();
+        airplaneDriver = player->AddComponent<SeatedDriver<game::AirplaneDriver>>();
 
         runtime.BeginConstruction();
         GameObject* hud = Make("SharedGui");
@@ -71,6 +78,10 @@ protected:
             control->textWeapon = o->AddComponent<Text>();
             switches.push_back(control);
         }
+        airplane = Panel<game::AirplanePanel>("AirplanePanel", root);
+        airplane->buttonReset = Make("Reset", airplane->gameObject());
+        airplane->textWarning = Make("Warning", airplane->gameObject())->AddComponent<Text>();
+        airplane->textCountdown = Make("Countdown", airplane->gameObject())->AddComponent<Text>();
         manager = Make("PanelsManager")->AddComponent<game::PanelsManager>();
         manager->roots.push_back(root);
         runtime.EndConstruction();
@@ -115,8 +126,22 @@ protected:
         return controller;
     }
 
+    // An airplane, the driver seated in it.
+    game::AirplaneController* SeatInAirplane() {
+        GameObject* o = Make("Airplane");
+        auto* controller = o->AddComponent<game::AirplaneController>();
+        airplaneDriver->Seat(o->AddComponent<game::VehicleComponents>());
+        return controller;
+    }
+    bool WarningShown() const {
+        return airplane->textWarning->gameObject()->activeSelf() &&
+               airplane->textCountdown->gameObject()->activeSelf();
+    }
+
     SeatedDriver<game::TankDriver>* tankDriver;
     SeatedDriver<game::MechDriver>* mechDriver;
+    SeatedDriver<game::AirplaneDriver>* airplaneDriver;
+    game::AirplanePanel* airplane;
     game::SharedGui* shared;
     game::TankPanel* tank;
     game::MechPanel* mech;
@@ -149,6 +174,11 @@ TEST_F(CombatVehiclePanelsTest, EachPanelShowsItsSharedControlsAndKeepsTheListed
          {SharedGuiType::VehicleButton, SharedGuiType::MiniMap, SharedGuiType::PauseButton,
           SharedGuiType::LeftJoystick, SharedGuiType::Crosshair, SharedGuiType::QuestInfo,
           SharedGuiType::HitIndicator}},
+        {PanelType::Airplane,
+         {SharedGuiType::VehicleButton, SharedGuiType::MiniMap, SharedGuiType::PauseButton,
+          SharedGuiType::LeftJoystick, SharedGuiType::Crosshair, SharedGuiType::QuestInfo},
+         {SharedGuiType::VehicleButton, SharedGuiType::MiniMap, SharedGuiType::PauseButton,
+          SharedGuiType::LeftJoystick, SharedGuiType::Crosshair, SharedGuiType::QuestInfo}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -208,6 +238,48 @@ TEST_F(CombatVehiclePanelsTest, TheMechPanelSwitchesEachWeaponGroupAndDrawsItsTe
     Step(0.02f, 3);
     EXPECT_FALSE(mech->buttonFlyUp->activeSelf());
     EXPECT_FALSE(mech->buttonFlyDown->activeSelf());
+}
+
+// The border checker's countdown: shown at once, counted down on game time in whole seconds ("00"),
+// hidden when the plane is back; one that arrives while the panel is hidden is kept for when it shows.
+TEST_F(CombatVehiclePanelsTest, TheAirplanePanelCountsDownOutsideTheBordersAndOffersTheResetWhenStuck) {
+    game::AirplaneController* plane = SeatInAirplane();
+    manager->ShowPanel(PanelType::Airplane);
+    EXPECT_EQ(airplane->Controller(), plane);
+    EXPECT_FALSE(WarningShown());
+    EXPECT_FALSE(airplane->buttonReset->activeSelf());
+    plane->IsStucked = true;
+    Step(0.1f);
+    EXPECT_TRUE(airplane->buttonReset->activeSelf());
+    plane->IsStucked = false;
+    Step(0.1f);
+    EXPECT_FALSE(airplane->buttonReset->activeSelf());
+
+    game::ServiceLocator::SendMessage(game::MessageID::Airplane::BorderLeave, nullptr, 10.0f);
+    Step(0.1f);
+    EXPECT_TRUE(WarningShown());
+    EXPECT_EQ(airplane->textCountdown->text(), "10");
+    Step(0.1f, 3);
+    EXPECT_EQ(airplane->textCountdown->text(), "10") << "9.6 s left";
+    Step(0.1f, 2);
+    EXPECT_EQ(airplane->textCountdown->text(), "09");
+    game::ServiceLocator::SendMessage(game::MessageID::Airplane::BorderEnter, nullptr);
+    Step(0.1f);
+    EXPECT_FALSE(WarningShown());
+
+    for (auto [seconds, shown] : {std::pair{9.6f, "10"}, {0.4f, "00"}, {12.2f, "12"}}) {
+        airplane->ShowWarning(seconds);
+        EXPECT_EQ(airplane->textCountdown->text(), shown) << seconds;
+        EXPECT_TRUE(WarningShown());
+    }
+    airplane->ShowWarning(0.0f);
+    EXPECT_FALSE(WarningShown());
+
+    manager->ShowPanel(PanelType::Game);
+    game::ServiceLocator::SendMessage(game::MessageID::Airplane::BorderLeave, nullptr, 10.0f);
+    manager->ShowPanel(PanelType::Airplane);
+    Step(0.1f);
+    EXPECT_TRUE(WarningShown());
 }
 
 }  // namespace uitest

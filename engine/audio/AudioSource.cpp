@@ -120,14 +120,15 @@ void AudioSource::SetTime(float seconds) {
     playback_.time = std::clamp(seconds, 0.0f, length);
 }
 
-void AudioSource::PlayClipAtPoint(std::shared_ptr<AudioClip> clip, const Vector3& position, float volume) {
+AudioSource* AudioSource::PlayClipAtPoint(std::shared_ptr<AudioClip> clip, const Vector3& position,
+                                          float volume) {
     if (!clip) {
         Debug::LogError("PlayClipAtPoint was called with a null AudioClip.");
-        return;
+        return nullptr;
     }
     GameObject* object = GameObject::Create("One shot audio");
     if (!object)
-        return;
+        return nullptr;
     object->transform()->SetPosition(position);
     AudioSource* source = object->AddComponent<AudioSource>();
     source->SetClip(std::move(clip));
@@ -135,6 +136,7 @@ void AudioSource::PlayClipAtPoint(std::shared_ptr<AudioClip> clip, const Vector3
     source->SetVolume(volume);
     source->playback_.removeWhenDone = true;
     source->Play();
+    return source;
 }
 
 float AudioSource::Gain(float scale, float listenerVolume) const {

@@ -59,9 +59,10 @@ public:
     float time() const { return playback_.time; }
     void SetTime(float seconds);
 
-    // Plays a clip once at a point from a temporary object named "One shot audio", removed when it ends.
-    static void PlayClipAtPoint(std::shared_ptr<AudioClip> clip, const Vector3& position,
-                                float volume = 1.0f);
+    // Plays a clip once at a point from a temporary object named "One shot audio", removed when it ends;
+    // returns that object's source (nothing without a clip).
+    static AudioSource* PlayClipAtPoint(std::shared_ptr<AudioClip> clip, const Vector3& position,
+                                        float volume = 1.0f);
 
     // What this source sounds now: its clip first, then the one-shots.
     void CollectVoices(std::vector<AudioVoice>& out, float listenerVolume) const;

@@ -111,8 +111,8 @@ void Localize(engine::Text* label, int textId) {
     label->gameObject()->AddComponent<game::LocalizedText>()->m_TextID = textId;
 }
 
-// The button's click also plays the menu's click (for buttons that stay shown: a hidden source plays
-// nothing).
+// The button's click also plays the menu's click (a button that its click hides plays it from a
+// short-lived source).
 void Clicks(GameObject* button) {
     auto* source = button->AddComponent<engine::AudioSource>();
     source->SetPlayOnAwake(false);
@@ -330,10 +330,11 @@ void MenuBuilder::MakeMainButtons(GameObject* canvas) {
     follow->AddComponent<engine::Button>()->onClick.persistentCalls.push_back(open);
     Label(follow, "Follow us", 24, kDark);
     made.emplace_back(follow, 209);
-    for (auto [button, textId] : made)
+    for (auto [button, textId] : made) {
         Localize(button->GetComponentInChildren<engine::Text>(true), textId);
-    Clicks(more);
-    Clicks(follow);
+        if (button != quit)
+            Clicks(button);
+    }
 }
 
 // Browse the characters, pick a colour, then keep the choice or go back to the saved one.
@@ -356,7 +357,8 @@ void MenuBuilder::MakeCharacterSelector(GameObject* canvas) {
             ->colorIndex = i;
     HandlerButton<game::SelectCharacterButton>("Select", selector, {0, -290}, {260, 64}, "Select",
                                                kMainButton);
-    HandlerButton<game::ExitCharacterSelectorButton>("Back", selector, {-500, 300}, {160, 60}, "Back");
+    Clicks(HandlerButton<game::ExitCharacterSelectorButton>("Back", selector, {-500, 300}, {160, 60}, "Back")
+               ->gameObject());
 }
 
 // Behind the buttons, a drag turns the characters; the gift and rating icons at the left and their popups
@@ -574,7 +576,7 @@ void MenuBuilder::MakeOptions(GameObject* canvas) {
         Label(caption, axis == 0 ? "Look X" : "Look Y", 20, Color(1, 1, 1, 1));
         (axis == 0 ? camera->SensitivityAxisX : camera->SensitivityAxisY) = slider;
     }
-    MenuButton("Back", options, {0, -260}, {200, 60}, "Back", kMainButton, menu, "OnBack");
+    Clicks(MenuButton("Back", options, {0, -260}, {200, 60}, "Back", kMainButton, menu, "OnBack"));
 }
 
 // The shops of the menu: the gun shop's articles in a row beside the stage (the gun-shop camera flies along
@@ -619,8 +621,10 @@ void MenuBuilder::MakeShops(GameObject* canvas) {
     made.emplace_back(MenuButton("Back", popup, {0, -140}, {200, 56}, "Back", kButton,
                                  buttons->GetComponent<game::ButtonShop>(), "ClickBack"),
                       213);
-    for (auto [button, textId] : made)
+    for (auto [button, textId] : made) {
         Localize(button->GetComponentInChildren<engine::Text>(true), textId);
+        Clicks(button);
+    }
 }
 
 // Escape (the phone's back key) asks before the game quits; Escape again, or No, goes back.

@@ -21,8 +21,17 @@ void AudioButton::Start() {
 }
 
 void AudioButton::PlaySound() {
-    if (Audio)
+    if (!Audio)
+        return;
+    if (Audio->isActiveAndEnabled()) {
         Audio->Play();
+        return;
+    }
+    if (!Audio->clip())
+        return;
+    if (engine::AudioSource* oneShot =
+            engine::AudioSource::PlayClipAtPoint(Audio->clip(), transform()->position(), Audio->volume()))
+        oneShot->SetSpatialBlend(Audio->spatialBlend());
 }
 
 }  // namespace game

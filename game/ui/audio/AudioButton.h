@@ -1,4 +1,6 @@
-// AudioButton: a button that plays the sound of the audio source on its object when clicked.
+// AudioButton: a button that plays the sound of the audio source on its object when clicked. A button whose
+// click hides it (the menu's Play, Options, the shops) has a silent source by then: its sound plays from a
+// short-lived object of its own instead.
 #pragma once
 
 #include "engine/core/Behaviour.h"

@@ -1,11 +1,15 @@
 // The background music's track order (the twelfth first, a random one past the end, none started while
-// paused, one player per run), the popup that lifts a pause for its time, and the tank hint's two showings.
+// paused, one player per run), the click of a button, heard also when the click hides it, the popup that
+// lifts a pause for its time, and the tank hint's two showings.
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Find.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "game/core/panels/Pauser.h"
+#include "game/ui/audio/AudioButton.h"
 #include "game/ui/audio/MusicPlayer.h"
 #include "game/ui/hud/FindTank.h"
 #include "game/ui/hud/TimeHide.h"
@@ -84,6 +88,46 @@ TEST_F(MusicAndEffectsTest, OnePlayerPerRun) {
     Step();
     EXPECT_EQ(game::MusicPlayer::Instance(), first);
     EXPECT_EQ(FindObjectsOfType<game::MusicPlayer>().size(), 1u);
+}
+
+// A button that stays shown plays its own source; one whose click hides it (its panel's first call) has a
+// silent source by then, and the click plays from a short-lived source of its own, heard alike.
+TEST_F(MusicAndEffectsTest, AButtonsClickSoundsAlsoWhenTheClickHidesIt) {
+    const auto clickable = [&](const std::string& name, bool hides) {
+        GameObject* o = Make(name);
+        auto* source = o->AddComponent<AudioSource>();
+        source->SetPlayOnAwake(false);
+        source->SetClip(std::make_shared<AudioClip>("Click", 0.5f));
+        source->SetVolume(0.8f);
+        auto* button = o->AddComponent<Button>();
+        if (hides) {
+            PersistentCall hide;
+            hide.target = o;
+            hide.component = "GameObject";
+            hide.method = "SetActive";
+            hide.argument = MessageArg(false);
+            button->onClick.persistentCalls.push_back(hide);
+        }
+        o->AddComponent<game::AudioButton>();
+        return button;
+    };
+    Button* stays = clickable("Stays", false);
+    Button* hides = clickable("Hides", true);
+    Step();
+
+    stays->onClick.Invoke();
+    EXPECT_TRUE(stays->GetComponent<AudioSource>()->isPlaying());
+    hides->onClick.Invoke();
+    EXPECT_FALSE(hides->gameObject()->activeSelf());
+    std::vector<AudioSource*> oneShots;
+    for (AudioSource* source : FindObjectsOfType<AudioSource>())
+        if (source->gameObject()->name() == "One shot audio")
+            oneShots.push_back(source);
+    ASSERT_EQ(oneShots.size(), 1u);
+    EXPECT_TRUE(oneShots[0]->isPlaying());
+    EXPECT_EQ(oneShots[0]->clip()->name(), "Click");
+    EXPECT_FLOAT_EQ(oneShots[0]->volume(), 0.8f);
+    EXPECT_FLOAT_EQ(oneShots[0]->spatialBlend(), 0.0f) << "heard as the button's own, not from its place";
 }
 
 TEST_F(MusicAndEffectsTest, APopupOverThePauseLetsTheGameRunForItsTimeThenPausesAgain) {

@@ -6,6 +6,7 @@
 #include "game/ui/clothes/UiClothesTypes.h"
 #include "game/ui/dialogs/UiDialogsTypes.h"
 #include "game/ui/dogs/UiDogsTypes.h"
+#include "game/ui/hangar/UiHangarTypes.h"
 #include "game/ui/hud/UiHudTypes.h"
 #include "game/ui/map/UiMapTypes.h"
 #include "game/ui/menu/UiMenuTypes.h"
@@ -21,6 +22,7 @@ void RegisterUiTypes() {
     RegisterUiClothesTypes();
     RegisterUiDialogsTypes();
     RegisterUiDogsTypes();
+    RegisterUiHangarTypes();
     RegisterUiHudTypes();
     RegisterUiMapTypes();
     RegisterUiMenuTypes();

@@ -50,6 +50,7 @@
 #include "tools/citygen/DumpstersBuilder.h"
 #include "tools/citygen/GaragesBuilder.h"
 #include "tools/citygen/GoalsBuilder.h"
+#include "tools/citygen/HangarBuilder.h"
 #include "tools/citygen/HudBuilder.h"
 #include "tools/citygen/PeopleBuilder.h"
 #include "tools/citygen/PickupsBuilder.h"
@@ -133,8 +134,13 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     for (const auto& [copy, name] : streetVehicles.Instances())
         instances_.emplace_back(copy, name);
     AirfieldBuilder airfield(plan_, library_, looks_);
-    for (GameObject* o : airfield.Build())
+    const std::vector<GameObject*> airfieldRoots = airfield.Build();
+    // The hangar's airplane spawner takes the airfield's airplanes.
+    for (GameObject* o : HangarBuilder(plan_, library_, looks_).Build(airfieldRoots))
         roots.push_back(o);
+    for (GameObject* o : airfieldRoots)
+        if (!o->transform()->parent())
+            roots.push_back(o);
     for (const auto& [copy, name] : airfield.Instances())
         instances_.emplace_back(copy, name);
     roots.push_back(AirTrafficBuilder(library_, looks_).Build());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ContentLibrary.h"
 #include "engine/physics/BoxCollider.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -35,6 +37,8 @@
 #include "game/ui/clothes/ClothesPanel.h"
 #include "game/ui/clothes/ClothesShopButtons.h"
 #include "game/ui/clothes/WearClothesButton.h"
+#include "game/ui/hangar/AirplaneSelectionPanel.h"
+#include "game/ui/hud/AirplanePanel.h"
 #include "game/ui/hud/BicyclePanel.h"
 #include "game/ui/hud/ControlTypeSpecificItem.h"
 #include "game/ui/hud/CrimeMeter.h"
@@ -435,7 +439,7 @@ void HudBuilder::MakeVehiclePanels(GameObject* gui) {
 // The tank's, the mech's and the airplane's HUD: the shared controls a driver needs (the vehicle button to
 // get out, the steering or the stick, the crosshair), the tank's weapon buttons by what it carries, the
 // mech's fire, technology and flight buttons and its weapon group switches, and the airplane's reset button
-// (a plain panel: stand-in until the airplane's own panel with the border countdown).
+// (while it is stuck) and its warning with the seconds left outside the borders.
 void HudBuilder::MakeCombatVehiclePanels(GameObject* gui) {
     auto* tank = HiddenPanel<game::TankPanel>("TankPanel", gui);
     tank->rocketsButton = TouchButton("TankRockets", tank->gameObject(), {1, 0.5f}, {-70, -60}, "Fire");
@@ -466,12 +470,38 @@ void HudBuilder::MakeCombatVehiclePanels(GameObject* gui) {
             Caption(b, next ? ">" : "<", 24);
         }
     }
-    auto* airplane = HiddenPanel<game::BasicPanel>("AirplanePanel", gui);
-    airplane->panelType = game::PanelType::Airplane;
-    airplane->visibleSharedGuiTypes = {SharedGuiType::VehicleButton, SharedGuiType::MiniMap,
-                                       SharedGuiType::PauseButton,   SharedGuiType::LeftJoystick,
-                                       SharedGuiType::QuestInfo,     SharedGuiType::HealthInfo};
-    TouchButton("AirplaneResetButton", airplane->gameObject(), {1, 0}, {-90, 90}, "Reset", 110);
+    auto* airplane = HiddenPanel<game::AirplanePanel>("AirplanePanel", gui);
+    airplane->buttonReset =
+        TouchButton("AirplaneResetButton", airplane->gameObject(), {1, 0}, {-90, 90}, "Reset", 110);
+    airplane->textWarning = Label(Element("Warning", airplane->gameObject(), {0.5f, 1}, {700, 44}, {0, -230}),
+                                  "Out of the area: turn back or the airplane returns to its place", 24);
+    airplane->textWarning->SetColor(Color(1, 0.4f, 0.3f, 1));
+    airplane->textCountdown =
+        Label(Element("Countdown", airplane->gameObject(), {0.5f, 1}, {160, 60}, {0, -280}), "", 40);
+    airplane->textCountdown->SetColor(Color(1, 0.4f, 0.3f, 1));
+}
+
+// The hangar's screen: a window with a row per airplane (made from the row template when it first shows),
+// the line that says why a spawn did not happen, and the way back.
+void HudBuilder::MakeHangarPanel(GameObject* gui) {
+    auto* hangar = HiddenPanel<game::AirplaneSelectionPanel>("AirplaneSelectionPanel", gui);
+    GameObject* window = ui::Window(hangar->gameObject(), {920, 560});
+    Label(Element("Title", window, {0.5f, 1}, {800, 50}, {0, -40}), "Airplane hangar", 34);
+    GameObject* list = Element("List", window, {0.5f, 1}, {880, 360}, {0, -260});
+    auto* column = list->AddComponent<engine::VerticalLayoutGroup>();
+    column->spacing = 10;
+    column->padding.left = 10;
+    column->padding.top = 10;
+    hangar->listControl = list->transform();
+    GameObject* status = Element("Status", window, {0.5f, 0}, {800, 40}, {0, 110});
+    hangar->textStatus = Label(status, "", 22);
+    hangar->textStatus->SetColor(Color(1, 0.5f, 0.4f, 1));
+    status->SetActive(false);
+    hangar->buttonBack = ui::Button("Back", window, {0, -230}, "Back", {200, 60});
+    engine::ContentLibrary& library = *engine::ContentLibrary::Current();
+    hangar->itemPrefab = library.LoadTemplate("UI/AirplaneItem");
+    hangar->clickSound =
+        std::dynamic_pointer_cast<engine::AudioClip>(library.LoadSharedAsset("Sounds/UI/Click"));
 }
 
 // The player's cash under the pause button and the five wanted stars beside it, over every panel's HUD.
@@ -712,6 +742,7 @@ GameObject* HudBuilder::BuildHud(GameObject* gui) {
     MakeVehiclePanels(gui);
     MakeGunShopPanel(gui, game::PanelType::Game, gunShop_);
     MakeSkateShopPanel(gui, skateShop_);
+    MakeHangarPanel(gui);
     gunShop_.clothesPanel = MakeClothesShopPanel(gui, game::PanelType::Game);
     MakeSwipeGroups(gui);
     MakeTankHint(gui);

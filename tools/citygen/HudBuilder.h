@@ -57,6 +57,7 @@ private:
     void MakeMapPanel(engine::GameObject* gui);
     void MakeVehiclePanels(engine::GameObject* gui);
     void MakeCombatVehiclePanels(engine::GameObject* gui);
+    static void MakeHangarPanel(engine::GameObject* gui);
     void MakeDesktopControls(engine::GameObject* gui);
     void MakeMoneyAndStars(engine::GameObject* gui);
     void MakeSwipeGroups(engine::GameObject* gui);

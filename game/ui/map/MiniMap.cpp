@@ -14,6 +14,7 @@
 #include "game/gameplay/quests/Quest.h"
 #include "game/gameplay/quests/QuestManager.h"
 #include "game/gameplay/quests/QuestProvider.h"
+#include "game/ui/hangar/AirplaneShoppingZone.h"
 #include "game/ui/map/INavigationItem.h"
 
 namespace game {
@@ -54,6 +55,10 @@ void MiniMap::Start() {
             SetIconPosition(atmIcons[i].get(), terminals[i]->transform()->position());
             SetShown(atmIcons[i].get(), true);
         }
+    }
+    if (auto* hangar = ServiceLocator::Get<AirplaneShoppingZone>(false); hangar && hangarIcon) {
+        SetIconPosition(hangarIcon.get(), hangar->transform()->position());
+        SetShown(hangarIcon.get(), true);
     }
 }
 

@@ -1,9 +1,10 @@
 // MiniMap: the HUD's small map: a top-down camera rig that follows the player and turns with the view, the
 // player icon, and two arrows at the map's rim, one toward the running job's target and one toward the
 // current quest objective, shown while the target lies outside the visible circle. Icons live in the
-// world on the map plane: placing one keeps its own height. Quest givers and cash machines get fixed icons
-// when the scene starts; the objective arrow follows the current quest's objective. The hangar and the
-// tank and mech spawn points come with those services.
+// world on the map plane: placing one keeps its own height. Quest givers, cash machines and the airplane
+// hangar get fixed icons when the scene starts (the hangar's hides with the first job target); the
+// objective arrow follows the current quest's objective. The tank and mech spawn points' icons are not
+// drawn yet.
 #pragma once
 
 #include <vector>

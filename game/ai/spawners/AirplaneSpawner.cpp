@@ -54,11 +54,20 @@ void AirplaneSpawner::Initialize() {
             spawnPoints.emplace_back(point);
     airplanesInDock.clear();
     for (AirplaneController* plane : GetComponentsInChildren<AirplaneController>(true)) {
-        plane->Initialize(false);
         plane->transform()->SetParent(nullptr);
         airplanesInDock.emplace_back(plane);
     }
     distanceCheckTimer.Run(distanceCheckInterval);
+}
+
+// The docked planes are prepared once their scene is awake (their wheels are found then); one that
+// prepared itself already is kept from distance removal all the same.
+void AirplaneSpawner::Start() {
+    for (const auto& plane : airplanesInDock)
+        if (plane) {
+            plane->Initialize(false);
+            plane->EnableDistanceDestroy = false;
+        }
 }
 
 SpawnPoint* AirplaneSpawner::FreeSpawnPoint(const AirplaneController& prefab) {

@@ -41,6 +41,7 @@ public:
     AirplaneController* Respawn(const std::string& id);
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     static void Describe(engine::TypeBuilder<AirplaneSpawner>& t);

@@ -45,13 +45,15 @@ constexpr GunType kThrowables[] = {GunType::Grenade, GunType::Molotov};
 
 std::vector<Spot> PlanSpots(const CityPlan& plan, RandomGenerator& random) {
     std::vector<Spot> spots;
-    // Beside the start, south along the park's sidewalk: money, a heal box, a pistol, armor and grenades.
+    // Beside the start, south along the park's sidewalk: money, a heal box, a pistol, armor, grenades and
+    // sticky rockets.
     const Vector3 start = plan.playerStart.position;
     spots.push_back({PickupKind::Money, start + Vector3(0, 0, -8), 250});
     spots.push_back({PickupKind::HealBox, start + Vector3(0, 0, -11)});
     spots.push_back({PickupKind::GunLoad, start + Vector3(0, 0, -14), 0, GunType::Pistol});
     spots.push_back({PickupKind::Armor, start + Vector3(0, 0, -17)});
     spots.push_back({PickupKind::GunLoad, start + Vector3(0, 0, -20), 0, GunType::Grenade});
+    spots.push_back({PickupKind::GunLoad, start + Vector3(0, 0, -23), 0, GunType::StickyRocket});
     // About two blocks in three have one on a sidewalk.
     for (const CityPlan::Block& block : plan.blocks) {
         if (block.park || random.Range(0, 3) == 0)

@@ -1,8 +1,8 @@
 // PickupsBuilder: what lies in the streets to pick up, one root: the drop factories of money, heal boxes
 // and armor (scene services, over their templates in content/Templates/Pickups), a spot for each pick-up
-// the city places (money, heal boxes, armor, guns' ammunition and crates of throwables on the sidewalks, a
-// few beside the player's start), and the coins of the level goals on sidewalks, in the park and on climbable
-// roofs. Every spot and coin hides itself while the player is far away.
+// the city places (money, heal boxes, armor, guns' ammunition and crates of throwables and sticky rockets
+// on the sidewalks, a few beside the player's start), and the coins of the level goals on sidewalks, in the
+// park and on climbable roofs. Every spot and coin hides itself while the player is far away.
 #pragma once
 
 #include "tools/citygen/CityPlan.h"

@@ -27,6 +27,7 @@
 #include "game/gameplay/goals/QuestsManager.h"
 #include "game/gameplay/pickups/PickupSpot.h"
 #include "game/player/ragdoll/RagdollHelper.h"
+#include "game/player/throwables/StickyRocketController.h"
 #include "game/player/weapons/CollectableGunLoad.h"
 #include "tests/support/EngineTest.h"
 
@@ -96,7 +97,8 @@ TEST_F(CityWorldTest, EverySpotHoldsItsPickupAndSomeLieBesideTheStart) {
         EXPECT_EQ(item->autoDestroyTime, 0.0f);
         if (tag == Tags::GunLoad) {
             EXPECT_EQ(pickup->GetComponent<CollectableGunLoad>()->gunLoad.gunType, spot->gunType);
-            if (spot->gunType == GunType::Grenade || spot->gunType == GunType::Molotov)
+            if (spot->gunType == GunType::Grenade || spot->gunType == GunType::Molotov ||
+                spot->gunType == GunType::StickyRocket)
                 ++throwables;
         }
         // It lies on the ground it stands on, and shots and sight lines pass through it.
@@ -110,7 +112,7 @@ TEST_F(CityWorldTest, EverySpotHoldsItsPickupAndSomeLieBesideTheStart) {
         EXPECT_GT(tags[*tag], 1) << *tag;
         EXPECT_EQ(nearStart[*tag], *tag == Tags::GunLoad ? 2 : 1) << *tag << ": a pistol and grenades";
     }
-    EXPECT_GT(throwables, 1) << "crates of grenades or molotovs lie beside the start and in the streets";
+    EXPECT_GT(throwables, 1) << "crates of throwables lie beside the start and in the streets";
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
@@ -235,6 +237,20 @@ TEST_F(CityWorldTest, TheHealBoxAndTheMoneyBesideTheStartHealAndPayThePlayer) {
     EXPECT_LE(health->GetCurrentHealthNumeric(), health->maxHealth);
     EXPECT_EQ(store.GetInt("SaveRoot>playerSave|Param:score"), 250);
     EXPECT_EQ(log.Count(LogType::Error), 0) << (log.Entries().empty() ? "" : log.Entries().front().message);
+}
+
+// The sticky-rocket crate further along: the HUD's rocket count grows by what it holds.
+TEST_F(CityWorldTest, TheStickyRocketCrateBesideTheStartStocksTheRockets) {
+    GameObject* player = GameObject::FindWithTag(Tags::Player);
+    ASSERT_NE(player, nullptr);
+    auto* rockets = player->GetComponent<StickyRocketController>();
+    ASSERT_NE(rockets, nullptr);
+    const int before = rockets->AvailableRocketCount();
+    const Vector3 start = GameObject::FindWithTag(Tags::PlayerInitPosition)->transform()->position();
+    player->transform()->SetPosition(start + Vector3(0, 0, -23));
+    Step(0.02f, 10);
+    EXPECT_EQ(rockets->AvailableRocketCount(), before + 2);
+    EXPECT_EQ(store.GetInt("SaveRoot>playerSave>Gun@StickyRocket|Param:ammo"), before + 2);
 }
 
 }  // namespace

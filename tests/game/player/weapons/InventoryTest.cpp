@@ -324,6 +324,9 @@ TEST_F(InventoryTest, TheFactoryFillsAPickUpFromTheGunTemplateOrItsOwnLoad) {
     EXPECT_EQ(molotovs.gunType, GunType::Molotov);
     EXPECT_GT(molotovs.GetTotalAmmo(), 0);
     EXPECT_FALSE(log.Contains(LogType::Error, "Molotov"));
+    GameObject* rockets = factory->Create(GunType::StickyRocket);
+    ASSERT_NE(rockets, nullptr);
+    EXPECT_GT(rockets->GetComponent<game::CollectableGunLoad>()->gunLoad.GetTotalAmmo(), 0);
     EXPECT_EQ(factory->Create(GunType::Beam), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "Prefabs for gun type 'Beam' not found"));
 }

@@ -40,7 +40,8 @@ Vector3 AirTraffic::GetStartPosition() const {
 }
 
 bool AirTraffic::IsReady() {
-    if (isRunning || airplane)
+    // A route without a spline to fly is never ready.
+    if (isRunning || airplane || !spline || spline->SegmentCount() == 0)
         return false;
     for (const auto& validator : validators)
         if (validator && !validator->Validate(layerMask))

@@ -80,6 +80,11 @@ void AirTrafficManager::StartTraffic() {
     activeTraffic = traffic;
     traffic->Run(
         prefabs[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(prefabs.size())))].get());
+    // A template that made no AI airplane (the route logged it) must not hold the manager for good.
+    if (!traffic->IsRunning()) {
+        activeTraffic = nullptr;
+        timer.Run(CHECK_AVAILABILITY_INTERVAL);
+    }
 }
 
 void AirTrafficManager::OnTrafficFinished(AirTraffic* traffic) {

@@ -1,6 +1,6 @@
 // The air traffic manager and its routes in a small scene: the zone's waits, a plane flown along its
 // route's pitch and speed values and removed once the player is far, the obstacle boxes and the fly-by
-// fallback, and the loop's timed end.
+// fallback, the loop's timed end, and bad data that must not stall the manager.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -179,6 +179,28 @@ TEST_F(AirTrafficTest, ALoopCirclesForItsDurationAndKeepsCirclingUntilRemoved) {
     Seconds(1.0f);
     EXPECT_GT((ai->transform()->position() - at).magnitude(), 15.0f) << "still circling";
     EXPECT_FALSE(ai->IsFinished()) << "a loop never finishes its path";
+}
+
+TEST_F(AirTrafficTest, ATemplateWithoutAnAIControllerOrARouteWithoutASplineDoesNotStallTheManager) {
+    Route("No spline", {});
+    game::AirTraffic* route = Route("Route", {{0, 0, 0}, {100, 0, 0}});
+    game::AirTrafficManager* manager = Start();
+    manager->prefabs.clear();
+    GameObject* broken = Make("Broken");
+    broken->SetActive(false);
+    manager->prefabs.emplace_back(broken);
+    Seconds(1.1f);
+    EXPECT_EQ(manager->ActiveTraffic(), nullptr);
+    EXPECT_FALSE(route->IsRunning());
+    EXPECT_TRUE(manager->Timer().Running()) << "it tries again 5 s later";
+    int named = 0;
+    for (const std::string& error : log.Messages(engine::LogType::Error))
+        named += error.find("'Broken' has no AirplaneAIController") != std::string::npos;
+    EXPECT_EQ(named, 1) << "told once, about the template";
+    manager->prefabs.clear();
+    manager->prefabs.emplace_back(plane);
+    Seconds(5.1f);
+    EXPECT_EQ(manager->ActiveTraffic(), route) << "the route with a spline";
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ void LandingAirTraffic::OnStop() {
 }
 
 void LandingAirTraffic::OnAirplanePathFinished() {
+    // The spawner may have come into the scene after the routes were set up.
+    if (!humanSpawner)
+        humanSpawner = ServiceLocator::Get<HumanSpawner>(false);
     if (!spawnPassengers || !airplane || !PlayerNearPlane(maxPassengerSpawnDistance, true)) {
         isRunning = false;
         return;

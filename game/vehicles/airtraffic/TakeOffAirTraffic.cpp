@@ -29,6 +29,9 @@ void TakeOffAirTraffic::OnInitialize() {
 
 void TakeOffAirTraffic::OnRun() {
     boarded = 0;
+    // The spawner may have come into the scene after the routes were set up.
+    if (!spawner)
+        spawner = ServiceLocator::Get<HumanSpawner>(false);
     if (!spawnPassengers || spawnPoints.empty() || !airplane ||
         !PlayerNearPlane(maxPassengerSpawnDistance, false))
         return;

@@ -298,6 +298,19 @@ void PivraCamera::OnPadTouchEnded() {
     followMotorTimer.Run(followMotorDelay);
 }
 
+float PivraCamera::VehicleViewMaxPitch() const {
+    return mode == PivraCameraMode::Vehicle && mainMotor ? mainMotor->maxPitch : vehicleMaxPitch;
+}
+
+void PivraCamera::SetVehicleViewMaxPitch(float pitch) {
+    if (mode != PivraCameraMode::Vehicle)
+        return;
+    if (engine::YawPitchMotor* m = mainMotor.get())
+        m->maxPitch = pitch;
+    if (engine::OrbitFollowMotor* m = followMotor.get())
+        m->maxPitch = pitch;
+}
+
 void PivraCamera::Describe(engine::TypeBuilder<PivraCamera>& t) {
     engine::Field(t, "cameraController", &PivraCamera::cameraController);
     engine::Field(t, "followMotorDelay", &PivraCamera::followMotorDelay);

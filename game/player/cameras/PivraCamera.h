@@ -41,6 +41,10 @@ public:
     void SetVehicle(VehicleComponents* vehicle);
     // Back to the player with the on-foot distances and limits; nothing on foot.
     void ClearVehicle();
+    // The current vehicle view's lowest look down (`vehicleMaxPitch` when it starts); a change lasts until
+    // the camera follows another vehicle. Ignored on foot.
+    float VehicleViewMaxPitch() const;
+    void SetVehicleViewMaxPitch(float pitch);
     void SetWreck(WreckHelper* wreck);
     bool TargetingWreck() const { return mode == PivraCameraMode::Wreck; }
 

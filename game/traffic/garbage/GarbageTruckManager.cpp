@@ -9,6 +9,8 @@
 #include "engine/data/Field.h"
 #include "engine/math/Mathf.h"
 #include "game/core/services/CustomUnityExtensions.h"
+#include "game/core/services/ServiceLocator.h"
+#include "game/player/cameras/PivraCamera.h"
 #include "game/traffic/car/VehicleModesHandler.h"
 #include "game/traffic/garbage/ContainerDetectorController.h"
 #include "game/traffic/garbage/ContainerParameters.h"
@@ -136,6 +138,8 @@ void GarbageTruckManager::LiftDown() {
     PlaySound(garbageAudioController ? garbageAudioController->pitchforkDown.get() : nullptr,
               &pitchforkDownAudioTimer, S::DownAnimationDelay);
     actualAnimationPitchforkPiece = AnimationPitchforkPiece::PitchforkDown;
+    nextMaxVerticalAngle = S::MaxVerticalAngle;
+    canDoAction = true;
     if (PlayerMode())
         animationPitchforkTimer.Run(S::DownAnimationDelay);
     else if (AIMode())
@@ -152,6 +156,10 @@ void GarbageTruckManager::LiftUp() {
     PlaySound(garbageAudioController ? garbageAudioController->pitchforkUp.get() : nullptr,
               &pitchforkUpAudioTimer, S::UpAnimationDelay);
     actualAnimationPitchforkPiece = AnimationPitchforkPiece::PitchforkUp;
+    if (!cameraPivot)
+        cameraPivot = ServiceLocator::Get<PivraCamera>(false);
+    nextMaxVerticalAngle = cameraPivot ? cameraPivot->vehicleMaxPitch : S::MaxVerticalAngle;
+    canDoAction = true;
     if (PlayerMode())
         animationPitchforkTimer.Run(S::UpAnimationDelay);
     else if (AIMode())
@@ -360,6 +368,26 @@ void GarbageTruckManager::OnCheckerTimer() {
     }
 }
 
+void GarbageTruckManager::EaseCameraTilt() {
+    if (!canDoAction)
+        return;
+    if (!cameraPivot)
+        cameraPivot = ServiceLocator::Get<PivraCamera>(false);
+    if (!cameraPivot || !PlayerMode()) {
+        canDoAction = false;
+        return;
+    }
+    const float current = cameraPivot->VehicleViewMaxPitch();
+    if ((pitchforkLifting && current < nextMaxVerticalAngle) ||
+        (!pitchforkLifting && current > nextMaxVerticalAngle)) {
+        cameraPivot->SetVehicleViewMaxPitch(engine::Mathf::LerpUnclamped(
+            current, nextMaxVerticalAngle, S::VerticalChangeSpeed * engine::Time::deltaTime()));
+    } else {
+        cameraPivot->SetVehicleViewMaxPitch(nextMaxVerticalAngle);
+        canDoAction = false;
+    }
+}
+
 void GarbageTruckManager::Update() {
     // The body tipped up while the forks still hold a dumpster over the cab: it falls off.
     if (cargoIsUp && liftedContainer && actualAnimationPitchforkPiece == AnimationPitchforkPiece::Lifting) {
@@ -371,6 +399,7 @@ void GarbageTruckManager::Update() {
         held->DeactivateMissionDumpster();
         liftedContainer = nullptr;
     }
+    EaseCameraTilt();
     if (animatorEnableTimer.Done()) {
         animatorEnableTimer.Stop();
         if (animator)

@@ -25,6 +25,7 @@ class ContainerDetectorController;
 class ContainerParameters;
 class GarbageAudioController;
 class GarbageTruckDispatching;
+class PivraCamera;
 class VehicleComponents;
 class VehicleModesHandler;
 
@@ -105,6 +106,9 @@ private:
     bool OnDumperTimer();
     void OnCheckerTimer();
     float LoweringTime() const;
+    // The driving camera's tilt limit eases toward 35 degrees while the forks are down and back to its own
+    // when they are up; only the player's truck moves his camera.
+    void EaseCameraTilt();
 
     // Runtime state
     int maxContainerCapacity = GarbageSettings::NumberOfDumpsters;
@@ -135,6 +139,9 @@ private:
     DurationTimer animatorEnableTimer;
     DurationTimer dumperTimer;
     bool pitchforkLifting = false;
+    engine::Ref<PivraCamera> cameraPivot;
+    float nextMaxVerticalAngle = 0.0f;
+    bool canDoAction = false;
     bool cargoMovingDown = false;
     bool waitingForCollect = false;
     bool lifting = false;

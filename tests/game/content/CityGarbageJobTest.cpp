@@ -23,6 +23,7 @@
 #include "game/core/services/Tags.h"
 #include "game/core/settings/SettingsManager.h"
 #include "game/gameplay/missions/MissionManager.h"
+#include "game/player/cameras/PivraCamera.h"
 #include "game/traffic/garbage/AIPointController.h"
 #include "game/traffic/garbage/ContainerParameters.h"
 #include "game/traffic/garbage/GarbageCapacity.h"
@@ -212,6 +213,28 @@ TEST_F(CityGarbageJobTest, AReservedDumpsterIsPassedOverAndALegThatRunsOutFailsT
     EXPECT_TRUE(job->IsTargeted()) << "the next job";
     EXPECT_NE(job->MissionKey(), key);
     EXPECT_EQ(machine->AllCapacity(), 0);
+}
+
+// At the wheel the forks going down let the camera look further down (35 degrees, eased), and back up
+// restore the truck's own limit; the next vehicle starts with its own limit.
+TEST_F(CityGarbageJobTest, TheForksDownLetTheDrivingCameraLookFurtherDown) {
+    ASSERT_NE(player, nullptr);
+    GarbageTruckManager* machine = TakeTheTruck();
+    ASSERT_NE(machine, nullptr);
+    auto* camera = ServiceLocator::Get<PivraCamera>();
+    ASSERT_NE(camera, nullptr);
+    const float own = camera->vehicleMaxPitch;
+    EXPECT_FLOAT_EQ(camera->VehicleViewMaxPitch(), own);
+    Press(KeyCode::N);
+    Seconds(0.5f);
+    const float early = camera->VehicleViewMaxPitch();
+    EXPECT_GT(early, own);
+    EXPECT_LT(early, 34.0f) << "eased, not at once";
+    Seconds(3);
+    EXPECT_NEAR(camera->VehicleViewMaxPitch(), GarbageSettings::MaxVerticalAngle, 0.5f);
+    Press(KeyCode::U);
+    Seconds(4);
+    EXPECT_NEAR(camera->VehicleViewMaxPitch(), own, 0.5f);
 }
 
 }  // namespace

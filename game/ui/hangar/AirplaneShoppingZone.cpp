@@ -32,6 +32,12 @@ void AirplaneShoppingZone::OnDestroy() {
 }
 
 void AirplaneShoppingZone::OnInteract() {
+    // Open means shown: another screen (the death screen, a vehicle's panel) may have replaced it without
+    // its back button.
+    if (dialog && !dialog->isActiveAndEnabled()) {
+        dialog->Close.Remove(this, &AirplaneShoppingZone::OnDialogClose);
+        dialog = nullptr;
+    }
     if (dialog || !panelsManager)
         return;
     dialog = dynamic_cast<AirplaneSelectionPanel*>(panelsManager->ShowPanel(PanelType::AirplaneSelection));

@@ -195,6 +195,14 @@ TEST_F(HangarTest, ARowBuysSpawnsAndRespawnsItsAirplane) {
     panel->buttonBack->onClick.Invoke();
     EXPECT_TRUE(panels->CompareActivePanel(game::PanelType::Game));
     EXPECT_EQ(zone->Dialog(), nullptr);
+
+    // Another screen that replaces the hangar's (the player is killed) does not keep it from opening again.
+    zone->Interact();
+    panels->ShowPanel(game::PanelType::Game);
+    zone->Interact();
+    EXPECT_TRUE(panels->CompareActivePanel(game::PanelType::AirplaneSelection));
+    panel->buttonBack->onClick.Invoke();
+    EXPECT_TRUE(panels->CompareActivePanel(game::PanelType::Game));
 }
 
 // The purchase is in the store: a new scene's hangar offers the free spawn at once. With the spawn point

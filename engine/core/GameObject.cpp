@@ -69,6 +69,16 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::UpdateActiveInHierarchy() {
+    std::vector<Ref<GameObject>> activated;
+    UpdateActiveFlags(activated);
+    // An activated subtree is active as a whole before its hooks run, so an Awake or OnEnable finds the
+    // active children; a hook that deactivates or destroys an object of it skips that object's hooks.
+    for (auto& o : activated)
+        if (o && o->activeInHierarchy_ && !o->scene_->runtime().constructing())
+            o->scene_->runtime().OnActivationChanged(o.get(), true);
+}
+
+void GameObject::UpdateActiveFlags(std::vector<Ref<GameObject>>& activated) {
     if (!scene_)
         return;
     Transform* parent = transform_->parent();
@@ -77,14 +87,18 @@ void GameObject::UpdateActiveInHierarchy() {
     if (now == activeInHierarchy_)
         return;
     activeInHierarchy_ = now;
-    Runtime& runtime = scene_->runtime();
-    if (!runtime.constructing())
-        runtime.OnActivationChanged(this, now);
+    if (now) {
+        activated.emplace_back(this);
+    } else {
+        Runtime& runtime = scene_->runtime();
+        if (!runtime.constructing())
+            runtime.OnActivationChanged(this, false);
+    }
     // Children follow; a hook may have re-parented or destroyed some, so walk a snapshot and re-check.
     std::vector<Ref<Transform>> children(transform_->children().begin(), transform_->children().end());
     for (auto& child : children) {
         if (child && child->parent() == transform_)
-            child->gameObject()->UpdateActiveInHierarchy();
+            child->gameObject()->UpdateActiveFlags(activated);
     }
 }
 

@@ -147,6 +147,9 @@ private:
     friend class Transform;
     friend class TreeCopier;
     GameObject();
+    // Sets activeInHierarchy over the subtree, running the deactivation hooks at once and collecting the
+    // objects activated, whose hooks run once the whole subtree is active.
+    void UpdateActiveFlags(std::vector<Ref<GameObject>>& activated);
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -90,6 +90,29 @@ TEST_F(LifecycleTest, AwakeWaitsUnderInactiveParentButComponentIsReachable) {
     EXPECT_EQ(Take(), (Calls{"c.Awake", "c.OnEnable"}));
 }
 
+// What a parent's Awake finds below it when an inactive subtree is switched on: the whole subtree is
+// active before any hook runs; a child switched off by the parent's hook runs none of its own.
+class ChildFinder : public MonoBehaviour {
+public:
+    void Awake() override {
+        found = GetComponentInChildren<Recorder>() != nullptr;
+        if (GameObject* off = transform()->Find("off") ? transform()->Find("off")->gameObject() : nullptr)
+            off->SetActive(false);
+    }
+    bool found = false;
+};
+
+TEST_F(LifecycleTest, AnActivatedSubtreeIsActiveWholeBeforeItsHooksRun) {
+    GameObject* parent = Make("p");
+    parent->SetActive(false);
+    auto* finder = parent->AddComponent<ChildFinder>();
+    Make("c", parent)->AddComponent<Recorder>();
+    Make("off", parent)->AddComponent<Recorder>();
+    parent->SetActive(true);
+    EXPECT_TRUE(finder->found);
+    EXPECT_EQ(Take(), (Calls{"c.Awake", "c.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, DeactivationRunsDisableHooksOfSubtreeAndKeepsChildFlags) {
     GameObject* parent = Make("p");
     GameObject* child = Make("c", parent);

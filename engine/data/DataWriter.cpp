@@ -52,8 +52,9 @@ void DataWriter::IndexPaths(const GameObject& object, const std::string& parentP
 
 Json DataWriter::WriteObject(const GameObject& object, const std::string& pointer) {
     auto instance = instances_.find(&object);
-    Json entry = instance == instances_.end() ? Json{{"name", object.name()}}
-                                              : Json{{"template", instance->second}, {"name", object.name()}};
+    Json entry = instance == instances_.end()
+                     ? Json{{"name", object.name()}}
+                     : Json{{"template", instance->second.templateName}, {"name", object.name()}};
     if (object.tag() != "Untagged")
         entry["tag"] = object.tag();
     if (object.layer() != 0) {
@@ -76,8 +77,11 @@ Json DataWriter::WriteObject(const GameObject& object, const std::string& pointe
         transform["scale"] = Vector3Codec().WriteValue(t.localScale(), *this);
     if (!transform.empty())
         entry["transform"] = std::move(transform);
-    if (instance != instances_.end())
+    if (instance != instances_.end()) {
+        if (!instance->second.overridden.empty())
+            entry["overrides"] = WriteOverrides(object, instance->second.overridden);
         return entry;
+    }
 
     Json components = Json::array();
     for (const auto& c : object.components()) {
@@ -103,6 +107,33 @@ Json DataWriter::WriteObject(const GameObject& object, const std::string& pointe
     if (!children.empty())
         entry["children"] = std::move(children);
     return entry;
+}
+
+Json DataWriter::WriteOverrides(const GameObject& copy, const std::vector<const Component*>& overridden) {
+    Json overrides = Json::array();
+    for (const Component* c : overridden) {
+        if (!IsAlive(c))
+            continue;
+        // The component's object by its path below the copy.
+        std::string path;
+        const Transform* t = c->transform();
+        while (t && t != copy.transform()) {
+            path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+            t = t->parent();
+        }
+        if (!t) {
+            report_.Add({label_, "", "", "", "cannot override " + DescribeTarget(c) + " (not in the copy)"});
+            continue;
+        }
+        const TypeInfo& type = c->GetTypeInfo();
+        Json entry = Json::object();
+        if (!path.empty())
+            entry["object"] = path;
+        entry["component"] = type.fullName;
+        entry["fields"] = WriteObjectFields(*c, type, *this);
+        overrides.push_back(std::move(entry));
+    }
+    return overrides;
 }
 
 Json DataWriter::Reference(const Object* target) {

@@ -30,9 +30,12 @@ public:
     Json WriteAsset(const ScriptableObject& asset);
 
     // Writes the object as an instance of the named template: its name, active switch and pose, the rest
-    // being the template's (the object is a copy of it, changed at most in those).
-    void WriteAsInstance(const GameObject* copy, std::string templateName) {
-        instances_[copy] = std::move(templateName);
+    // being the template's (the object is a copy of it, changed at most in those), and each of the
+    // overridden components (the copy's own or its children's, the first of its type on its object) as
+    // an override of all its fields.
+    void WriteAsInstance(const GameObject* copy, std::string templateName,
+                         std::vector<const Component*> overridden = {}) {
+        instances_[copy] = {std::move(templateName), std::move(overridden)};
     }
 
     const LoadReport& report() const { return report_; }
@@ -50,7 +53,13 @@ private:
     std::unordered_map<const GameObject*, std::string> paths_;
     std::unordered_map<const Component*, std::string> pointers_;  // where each component sits in the document
     std::unordered_map<const Component*, std::string> ids_;
-    std::unordered_map<const GameObject*, std::string> instances_;
+    struct Instance {
+        std::string templateName;
+        std::vector<const Component*> overridden;
+    };
+    Json WriteOverrides(const GameObject& copy, const std::vector<const Component*>& overridden);
+
+    std::unordered_map<const GameObject*, Instance> instances_;
 };
 
 }  // namespace engine

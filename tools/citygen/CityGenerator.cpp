@@ -97,7 +97,7 @@ bool CityGenerator::Generate(std::int32_t seed, const std::filesystem::path& con
     const std::string label = std::string("Scenes/") + SceneName + ".json";
     engine::DataWriter writer(&library, label);
     for (const auto& [copy, name] : city.Instances())
-        writer.WriteAsInstance(copy, name);
+        writer.WriteAsInstance(copy, name, city.OverridesOf(copy));
     Json document = writer.WriteScene(roots);
     for (Json& root : document["objects"])
         DropDefaults(root, writer);

@@ -51,6 +51,7 @@
 #include "tools/citygen/GaragesBuilder.h"
 #include "tools/citygen/GoalsBuilder.h"
 #include "tools/citygen/HangarBuilder.h"
+#include "tools/citygen/HelicopterCircuitsBuilder.h"
 #include "tools/citygen/HudBuilder.h"
 #include "tools/citygen/PeopleBuilder.h"
 #include "tools/citygen/PickupsBuilder.h"
@@ -151,6 +152,12 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
         instances_.emplace_back(copy, name);
     for (GameObject* o : WorldTanksBuilder(plan_, library_).Build())
         roots.push_back(o);
+    HelicopterCircuitsBuilder circuits(plan_, library_);
+    for (GameObject* o : circuits.Build())
+        roots.push_back(o);
+    for (const auto& [copy, name] : circuits.Instances())
+        instances_.emplace_back(copy, name);
+    overrides_.insert(overrides_.end(), circuits.Overridden().begin(), circuits.Overridden().end());
     // The pools of the people the spawners bring around the player.
     PeopleBuilder pools(plan_, library_);
     roots.push_back(pools.Build());
@@ -169,6 +176,14 @@ std::vector<GameObject*> CitySceneBuilder::Build() {
     for (const auto& [copy, name] : lamps.Instances())
         instances_.emplace_back(copy, name);
     return roots;
+}
+
+std::vector<const engine::Component*> CitySceneBuilder::OverridesOf(const GameObject* copy) const {
+    std::vector<const engine::Component*> found;
+    for (const auto& [owner, component] : overrides_)
+        if (owner == copy)
+            found.push_back(component);
+    return found;
 }
 
 GameObject* CitySceneBuilder::MakeLight() {

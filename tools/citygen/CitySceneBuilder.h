@@ -16,6 +16,7 @@
 #include "tools/citygen/ParkingBuilder.h"
 
 namespace engine {
+class Component;
 class ContentLibrary;
 class GameObject;
 }  // namespace engine
@@ -34,6 +35,8 @@ public:
     const std::vector<std::pair<const engine::GameObject*, std::string>>& Instances() const {
         return instances_;
     }
+    // The components of a copy changed after copying, written as its overrides.
+    std::vector<const engine::Component*> OverridesOf(const engine::GameObject* copy) const;
 
 private:
     engine::GameObject* MakeLight();
@@ -55,6 +58,7 @@ private:
     engine::GameObject* gui_ = nullptr;
     engine::GameObject* footPanel_ = nullptr;
     std::vector<std::pair<const engine::GameObject*, std::string>> instances_;
+    std::vector<std::pair<const engine::GameObject*, const engine::Component*>> overrides_;
 };
 
 }  // namespace citygen

@@ -215,6 +215,43 @@ TEST_F(FieldRoundTripTest, AToolMadeTemplateIsNamedAndWritesItsCopiesAsInstances
     EXPECT_EQ(copy->GetComponent<Everything>()->prefab.get(), crate);
 }
 
+// A copy whose component was changed after copying carries the change as an override of that component,
+// references included.
+TEST_F(FieldRoundTripTest, AnInstanceCarriesItsChangedComponentsAsOverrides) {
+    Write("Templates/Cart.json", R"({"root": {"name": "Cart", "children": [{"name": "Wheel", "components": [
+        {"type": "data_test::Everything", "fields": {"count": 1, "label": "kept"}}]}]}})");
+    GameObject* cart = library.LoadTemplate("Cart");
+    ASSERT_NE(cart, nullptr) << Errors();
+    GameObject* depot = GameObject::Create("Depot", &runtime.templateScene());
+    GameObject* copy = Instantiate(cart, depot->transform());
+    copy->SetName("Cart");
+    auto* wheel = copy->transform()->Find("Wheel")->GetComponent<Everything>();
+    wheel->count = 7;
+    wheel->other = depot;
+    EXPECT_TRUE(library.AddTemplate("Depot3", depot));
+
+    DataWriter writer(&library, "Templates/Depot4.json");
+    writer.WriteAsInstance(copy, "Cart", {wheel});
+    const Json document = writer.WriteTemplate(*depot);
+    EXPECT_TRUE(writer.report().empty()) << writer.report().Summary();
+    const Json& overrides = document["root"]["children"][0]["overrides"];
+    ASSERT_EQ(overrides.size(), 1u);
+    EXPECT_EQ(overrides[0]["object"], "Wheel");
+    EXPECT_EQ(overrides[0]["component"], "data_test::Everything");
+    ASSERT_TRUE(WriteDataFile(root / "Templates/Depot4.json", document));
+
+    GameObject* loaded = library.LoadTemplate("Depot4");
+    ASSERT_NE(loaded, nullptr) << Errors();
+    GameObject* made = Instantiate(loaded);
+    engine::Transform* madeWheelObject = made->transform()->Find("Cart/Wheel");
+    ASSERT_NE(madeWheelObject, nullptr);
+    auto* madeWheel = madeWheelObject->GetComponent<Everything>();
+    ASSERT_NE(madeWheel, nullptr);
+    EXPECT_EQ(madeWheel->count, 7);
+    EXPECT_EQ(madeWheel->label, "kept");
+    EXPECT_EQ(madeWheel->other.get(), made);
+}
+
 TEST_F(FieldRoundTripTest, AnAssetSurvivesItsFile) {
     Settings made;
     made.kind = Settings::Kind::Large;

@@ -36,7 +36,8 @@ void Write(const LookNode& node, const std::string& indent, std::string& out) {
         components.push_back("{\"type\": \"game::Rotate\", \"fields\": {\"axis\": [0, 1, 0], \"rate\": " +
                              Number(node.spin) + "}}");
     if (node.spinner)
-        components.push_back("{\"type\": \"game::RotateObject\", \"fields\": {\"axis\": [1, 0, 0]}}");
+        components.push_back(
+            "{\"type\": \"game::RotateObject\", \"fields\": {\"axis\": " + List(node.spinnerAxis) + "}}");
     if (!components.empty()) {
         out += ",\n" + in + "\"components\": [\n";
         for (size_t i = 0; i < components.size(); ++i)

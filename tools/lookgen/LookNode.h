@@ -17,8 +17,10 @@ struct LookNode {
     std::string shape;  // "Cube", "Cylinder", "Sphere", "Capsule" (built-in meshes); empty for a pivot
     std::string paint;  // a palette colour (Palette.h)
     float spin = 0.0f;  // degrees per second it turns about its own y (a game::Rotate on it); 0: still
-    // A still game::RotateObject about its own x that the vehicle's code sets spinning (wheels, cranks).
+    // A still game::RotateObject about spinnerAxis (its own x unless set) that the vehicle's code sets
+    // spinning (wheels, cranks, rotors).
     bool spinner = false;
+    engine::Vector3 spinnerAxis = engine::Vector3::right;
     std::vector<LookNode> children;
 
     // Adds a child and returns it, for building a subtree in place.

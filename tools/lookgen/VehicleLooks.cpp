@@ -80,22 +80,38 @@ LookNode Gyroboard() {
     return board;
 }
 
-LookNode Helicopter() {
-    LookNode heli = Pivot("Helicopter");
-    heli.Add(Block("Cabin", {0, 1.1f, 0.4f}, {1.6f, 1.5f, 2.6f}, "NavyBlue"));
+// The player's helicopter, whose flight code sets its main rotor spinning; the enemy gunship is the same
+// machine in olive with a nose gun and two rocket pods, its rotors always turning.
+LookNode Helicopter(bool gunship = false) {
+    const std::string paint = gunship ? "Olive" : "NavyBlue";
+    LookNode heli = Pivot(gunship ? "Gunship" : "Helicopter");
+    heli.Add(Block("Cabin", {0, 1.1f, 0.4f}, {1.6f, 1.5f, 2.6f}, paint));
     heli.Add(Block("Canopy", {0, 1.25f, 1.75f}, {1.4f, 1.0f, 0.3f}, "Glass"));
-    heli.Add(Block("Tail Boom", {0, 1.3f, -2.4f}, {0.35f, 0.35f, 3.2f}, "NavyBlue"));
-    heli.Add(Block("Fin", {0, 1.75f, -3.9f}, {0.08f, 0.8f, 0.5f}, "NavyBlue"));
+    heli.Add(Block("Tail Boom", {0, 1.3f, -2.4f}, {0.35f, 0.35f, 3.2f}, paint));
+    heli.Add(Block("Fin", {0, 1.75f, -3.9f}, {0.08f, 0.8f, 0.5f}, paint));
     for (float side : {-1.0f, 1.0f}) {
         heli.Add(
             Block(side < 0 ? "Skid L" : "Skid R", {side * 0.75f, 0.05f, 0.4f}, {0.08f, 0.08f, 2.8f}, "Grey"));
         heli.Add(Block(side < 0 ? "Strut L" : "Strut R", {side * 0.7f, 0.25f, 0.4f}, {0.06f, 0.4f, 0.06f},
                        "Grey"));
+        if (gunship)
+            heli.Add(
+                Drum(side < 0 ? "Pod L" : "Pod R", {side * 1.1f, 0.8f, 0.6f}, 0.18f, 1.4f, 'z', "Black"));
     }
-    heli.Add(Rotor("Rotor", {0, 2.0f, 0.3f}, 4.5f, 4, "Black"));
+    if (gunship)
+        heli.Add(Drum("Nose Gun", {0, 0.35f, 1.9f}, 0.06f, 0.9f, 'z', "Black"));
+    LookNode rotor = Rotor("Rotor", {0, 2.0f, 0.3f}, 4.5f, 4, "Black");
     // The tail rotor turns about the boom's side axis.
     LookNode tail = Rotor("TailRotor", {0.22f, 1.75f, -3.9f}, 0.6f, 2, "Black");
     tail.rotation = {0, 0, 90};
+    if (gunship) {
+        rotor.spin = 900.0f;
+        tail.spin = 1800.0f;
+    } else {
+        rotor.spinner = true;
+        rotor.spinnerAxis = engine::Vector3::up;
+    }
+    heli.Add(rotor);
     heli.Add(tail);
     return heli;
 }
@@ -159,6 +175,7 @@ std::vector<NamedLook> OtherVehicleLooks() {
                                     {"Vehicles/Skateboard", Skateboard()},
                                     {"Vehicles/Gyroboard", Gyroboard()},
                                     {"Vehicles/Helicopter", Helicopter()},
+                                    {"Vehicles/Gunship", Helicopter(true)},
                                     {"Vehicles/Airplane", Airplane()},
                                     {"Vehicles/Tank", Tank()},
                                     {"Vehicles/Mech", Mech()}};

@@ -156,6 +156,7 @@ TEST(VehicleLooks, EveryOtherKindHasItsMovingPartsAsPivots) {
          {"Wheels/FrontLeft", "Wheels/FrontRight", "Wheels/RearLeft", "Wheels/RearRight"}},
         {"Vehicles/Gyroboard", {"Wheels/Left", "Wheels/Right"}},
         {"Vehicles/Helicopter", {"Rotor", "TailRotor"}},
+        {"Vehicles/Gunship", {"Rotor", "TailRotor"}},
         {"Vehicles/Airplane", {"Propeller", "Wheels/Left", "Wheels/Right", "Wheels/Tail"}},
         {"Vehicles/Tank", {"Turret", "Wheels/L1", "Wheels/R5"}},
         {"Vehicles/Mech", {"Body/LeftArm", "Body/RightArm", "LeftLeg/Knee", "RightLeg/Knee"}},

@@ -54,6 +54,25 @@ TEST_F(HelicopterTest, ItLandsOnlyWithGroundInReachAndOnceAtATime) {
     EXPECT_EQ(ActivePanel(), game::PanelType::Game);
 }
 
+TEST_F(HelicopterTest, TheLookRotorSpinsWhileItIsFlownAndStandsStillOnceLanded) {
+    SetUpHelicopter();
+    Transform* rotor = helicopter->transform()->Find("Body/Look/Rotor");
+    GameObject* blur = helicopter->transform()->Find("Rotor Blur")->gameObject();
+    ASSERT_TRUE(rotor && blur);
+    Quaternion was = rotor->localRotation();
+    Step(kFrame, 3);
+    EXPECT_GT(Quaternion::Angle(was, rotor->localRotation()), 20.0f);
+    EXPECT_TRUE(blur->activeSelf());
+
+    driver->Stop();
+    ASSERT_TRUE(Until([&] { return !driver->Running(); }, 3.5f));
+    Step(kFrame, 2);
+    was = rotor->localRotation();
+    Step(kFrame, 3);
+    EXPECT_EQ(Quaternion::Angle(was, rotor->localRotation()), 0.0f);
+    EXPECT_FALSE(blur->activeSelf());
+}
+
 TEST_F(HelicopterTest, ADeadHelicopterFallsAndExplodesFiveSecondsLaterKillingItsPilot) {
     SetUpHelicopter();
     manager->minY = 300.0f;  // high enough to fall for the whole delay

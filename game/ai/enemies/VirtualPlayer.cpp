@@ -1,10 +1,15 @@
 #include "game/ai/enemies/VirtualPlayer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/Field.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
 
 namespace game {
+
+void VirtualPlayer::Describe(engine::TypeBuilder<VirtualPlayer>& t) {
+    engine::Field(t, "aimHeight", &VirtualPlayer::aimHeight);
+}
 
 void VirtualPlayer::Start() {
     if (engine::GameObject* player = ServiceLocator::GetGameObject(Tags::Player))
@@ -13,7 +18,7 @@ void VirtualPlayer::Start() {
 
 void VirtualPlayer::Update() {
     if (playerTransform)
-        transform()->SetPosition(playerTransform->position());
+        transform()->SetPosition(playerTransform->position() + engine::Vector3::up * aimHeight);
 }
 
 }  // namespace game

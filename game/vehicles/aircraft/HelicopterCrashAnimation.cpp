@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/spline/SplineFollower.h"
 #include "game/core/health/Health.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
@@ -50,6 +51,9 @@ void HelicopterCrashAnimation::Update() {
 
 void HelicopterCrashAnimation::StartFall() {
     running = true;
+    // An AI helicopter leaves its route.
+    if (auto* follower = GetComponent<engine::SplineFollower>())
+        follower->SetEnabled(false);
     if (gameObject()->CompareTag(Tags::Player)) {
         // The player's helicopter falls through the invisible ground of the flight; a scene without one
         // says so and falls all the same.

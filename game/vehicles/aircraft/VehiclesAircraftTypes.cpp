@@ -16,6 +16,7 @@
 #include "game/vehicles/aircraft/HelicopterCrashAnimation.h"
 #include "game/vehicles/aircraft/HelicopterManager.h"
 #include "game/vehicles/aircraft/PlayerAirplaneController.h"
+#include "game/vehicles/aircraft/SplineCircuit.h"
 #include "game/vehicles/aircraft/TiltController.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void RegisterVehiclesAircraftTypes() {
     engine::TypeOf<TiltController>();
     engine::TypeOf<HelicopterControlDeactivator>();
     engine::TypeOf<HelicopterCrashAnimation>();
+    engine::TypeOf<SplineCircuit>();
 }
 
 }  // namespace game

@@ -244,6 +244,10 @@ TEST_F(GunshipTest, ThePivotAimsAtTheVirtualPlayerWithinItsLimits) {
         const Quaternion expected = Quaternion::Euler(c.euler);
         EXPECT_NEAR(Quaternion::Angle(pivot->transform()->localRotation(), expected), 0.0f, 0.1f);
     }
+    // Raised to his chest, so the ray does not graze the ground at his feet.
+    virtualPlayer->GetComponent<game::VirtualPlayer>()->aimHeight = 1.0f;
+    Step();
+    EXPECT_NEAR(Vector3::Distance(virtualPlayer->transform()->position(), Vector3(-50, 11, 10)), 0.0f, 1e-4f);
 }
 
 TEST_F(GunshipTest, AnExplodingGunshipLeavesItsBurnedObject) {

@@ -803,6 +803,10 @@ GameObject* HudBuilder::MakeWorldParts() {
     miniMap_->policeTargetIcon = icon("PoliceTargetIcon");
     miniMap_->objectiveIcon = icon("ObjectiveIcon");
     miniMap_->hangarIcon = icon("HangarIcon");
+    for (const char* name : {"TankIcon1", "TankIcon2"})
+        miniMap_->tankIcons.emplace_back(icon(name));
+    for (const char* name : {"MechIcon1", "MechIcon2"})
+        miniMap_->mechIcons.emplace_back(icon(name));
     return root;
 }
 

@@ -3,9 +3,12 @@
 
 #include <cmath>
 
+#include "engine/core/Find.h"
 #include "engine/core/Instantiate.h"
 #include "engine/data/Field.h"
 #include "engine/render/Camera.h"
+#include "game/ai/spawners/TankSpawnPoint.h"
+#include "game/ai/spawners/TankSpawner.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
 #include "game/gameplay/atm/ATMInteractiveObject.h"
@@ -33,10 +36,24 @@ void MiniMap::Awake() {
     atmManager = ServiceLocator::Get<ATMManager>(false);
     if (questManager)
         questManager->QuestChanged.Add(this, &MiniMap::OnQuestChanged);
+    // The mech spawner is a tank spawner too: the tanks' is the one that is not the mechs'.
+    tankSpawner = static_cast<TankSpawner*>(engine::FindComponent([](const engine::Component& c) {
+        return dynamic_cast<const TankSpawner*>(&c) && !dynamic_cast<const MechSpawner*>(&c);
+    }));
+    mechSpawner = engine::FindObjectOfType<MechSpawner>();
+    if (tankSpawner) {
+        tankSpawner->OnActivatePoint.Add(this, &MiniMap::OnTankPointActivated);
+        tankSpawner->OnDeactivatePoint.Add(this, &MiniMap::OnTankPointDeactivated);
+    }
+    if (mechSpawner) {
+        mechSpawner->OnActivatePoint.Add(this, &MiniMap::OnMechPointActivated);
+        mechSpawner->OnDeactivatePoint.Add(this, &MiniMap::OnMechPointDeactivated);
+    }
     DeactivateTargetCursor(false);
     DeactivateTargetCursor(true);
-    for (const auto& icon : atmIcons)
-        SetShown(icon.get(), false);
+    for (const auto* icons : {&tankIcons, &mechIcons, &atmIcons})
+        for (const auto& icon : *icons)
+            SetShown(icon.get(), false);
 }
 
 void MiniMap::Start() {
@@ -65,6 +82,50 @@ void MiniMap::Start() {
 void MiniMap::OnDestroy() {
     if (questManager)
         questManager->QuestChanged.Remove(this, &MiniMap::OnQuestChanged);
+    if (tankSpawner) {
+        tankSpawner->OnActivatePoint.Remove(this, &MiniMap::OnTankPointActivated);
+        tankSpawner->OnDeactivatePoint.Remove(this, &MiniMap::OnTankPointDeactivated);
+    }
+    if (mechSpawner) {
+        mechSpawner->OnActivatePoint.Remove(this, &MiniMap::OnMechPointActivated);
+        mechSpawner->OnDeactivatePoint.Remove(this, &MiniMap::OnMechPointDeactivated);
+    }
+}
+
+void MiniMap::ActivatePoint(TankSpawnPoint* point, PointSlotList& slots,
+                            const std::vector<engine::Ref<engine::Transform>>& icons) {
+    if (!point)
+        return;
+    for (const auto& slot : slots)
+        if (slot.get() == point)
+            return;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i])
+            continue;
+        slots[i] = point;
+        if (i < icons.size())
+            SetIconPosition(icons[i].get(), point->transform()->position());
+        return;
+    }
+}
+
+void MiniMap::DeactivatePoint(TankSpawnPoint* point, PointSlotList& slots,
+                              const std::vector<engine::Ref<engine::Transform>>& icons) {
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].get() != point)
+            continue;
+        if (i < icons.size())
+            SetShown(icons[i].get(), false);
+        slots[i] = nullptr;
+    }
+}
+
+void MiniMap::ShowPointsInReach(PointSlotList& slots,
+                                const std::vector<engine::Ref<engine::Transform>>& icons, float distance) {
+    for (std::size_t i = 0; i < slots.size() && i < icons.size(); ++i)
+        if (slots[i])
+            SetShown(icons[i].get(),
+                     Vector3::Distance(player->position(), slots[i]->transform()->position()) < distance);
 }
 
 void MiniMap::OnQuestChanged(Quest* quest) {
@@ -194,6 +255,8 @@ void MiniMap::Update() {
             break;
         }
     }
+    ShowPointsInReach(activatedTankPoints, tankIcons, TankVisibilityDistance);
+    ShowPointsInReach(activatedMechPoints, mechIcons, MechVisibilityDistance);
 }
 
 void MiniMap::Describe(engine::TypeBuilder<MiniMap>& t) {
@@ -214,6 +277,8 @@ void MiniMap::Describe(engine::TypeBuilder<MiniMap>& t) {
     engine::Field(t, "hangarIcon", &MiniMap::hangarIcon);
     engine::Field(t, "questProviderIcons", &MiniMap::questProviderIcons);
     engine::Field(t, "atmIcons", &MiniMap::atmIcons);
+    engine::Field(t, "tankIcons", &MiniMap::tankIcons);
+    engine::Field(t, "mechIcons", &MiniMap::mechIcons);
 }
 
 }  // namespace game

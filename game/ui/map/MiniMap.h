@@ -3,10 +3,11 @@
 // current quest objective, shown while the target lies outside the visible circle. Icons live in the
 // world on the map plane: placing one keeps its own height. Quest givers, cash machines and the airplane
 // hangar get fixed icons when the scene starts (the hangar's hides with the first job target); the
-// objective arrow follows the current quest's objective. The tank and mech spawn points' icons are not
-// drawn yet.
+// objective arrow follows the current quest's objective. The world tank and mech points that their
+// spawners activate each take an icon slot, and the icon shows while the player is within 600 m.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -24,6 +25,8 @@ class ATMManager;
 class INavigationItem;
 class Quest;
 class QuestManager;
+class TankSpawner;
+class TankSpawnPoint;
 
 class MiniMap : public engine::MonoBehaviour {
 public:
@@ -48,6 +51,9 @@ public:
     // One per quest giver and one per cash machine, in their services' order.
     std::vector<engine::Ref<engine::Transform>> questProviderIcons;
     std::vector<engine::Ref<engine::Transform>> atmIcons;
+    // One per active world point of the tank spawner and of the mech spawner (two each by default).
+    std::vector<engine::Ref<engine::Transform>> tankIcons;
+    std::vector<engine::Ref<engine::Transform>> mechIcons;
 
     void Awake() override;
     void Start() override;
@@ -71,6 +77,25 @@ public:
     static void Describe(engine::TypeBuilder<MiniMap>& t);
 
 private:
+    static constexpr std::size_t PointSlots = 2;
+    using PointSlotList = std::array<engine::Ref<TankSpawnPoint>, PointSlots>;
+
+    // A point activated takes the first free slot and places that slot's icon on it (shown by distance
+    // in Update); a point deactivated hides its icon and frees its slot.
+    static void ActivatePoint(TankSpawnPoint* point, PointSlotList& slots,
+                              const std::vector<engine::Ref<engine::Transform>>& icons);
+    static void DeactivatePoint(TankSpawnPoint* point, PointSlotList& slots,
+                                const std::vector<engine::Ref<engine::Transform>>& icons);
+    void ShowPointsInReach(PointSlotList& slots, const std::vector<engine::Ref<engine::Transform>>& icons,
+                           float distance);
+    void OnTankPointActivated(TankSpawnPoint* point) { ActivatePoint(point, activatedTankPoints, tankIcons); }
+    void OnTankPointDeactivated(TankSpawnPoint* point) {
+        DeactivatePoint(point, activatedTankPoints, tankIcons);
+    }
+    void OnMechPointActivated(TankSpawnPoint* point) { ActivatePoint(point, activatedMechPoints, mechIcons); }
+    void OnMechPointDeactivated(TankSpawnPoint* point) {
+        DeactivatePoint(point, activatedMechPoints, mechIcons);
+    }
     // The current quest's objective: its arrow while it is active and shown on the map.
     void OnQuestChanged(Quest* quest);
     std::vector<engine::Transform*> JobIcons() const;
@@ -83,6 +108,10 @@ private:
     // Runtime state
     engine::Ref<QuestManager> questManager;
     engine::Ref<ATMManager> atmManager;
+    engine::Ref<TankSpawner> tankSpawner;
+    engine::Ref<TankSpawner> mechSpawner;
+    PointSlotList activatedTankPoints;
+    PointSlotList activatedMechPoints;
     engine::Ref<engine::Transform> player;
     engine::Ref<engine::Transform> playerIcon;
     engine::Vector3 target;

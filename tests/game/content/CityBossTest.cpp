@@ -13,6 +13,7 @@
 #include "game/core/services/Tags.h"
 #include "game/player/exotic/BeamWeapon.h"
 #include "game/player/status/CrimeManager.h"
+#include "game/ui/map/MiniMap.h"
 #include "game/vehicles/mech/MechJetpack.h"
 #include "tests/game/content/CityGameScene.h"
 
@@ -97,6 +98,16 @@ TEST_F(CityBossTest, TwoWorldPointsHoldATankThatStandsThereWhenThePlayerComesNea
     EXPECT_GT(active->GetPlayerDistance(), 200.0f) << "a point is taken far from the player";
     player->transform()->SetPosition(active->transform()->position() + Vector3(12, 0.2f, 12));
     Step(0.1f, 25);
+    // The mini map marks the point the player came to.
+    auto* miniMap = ServiceLocator::Get<MiniMap>();
+    ASSERT_NE(miniMap, nullptr);
+    int marked = 0;
+    for (const auto& icon : miniMap->tankIcons) {
+        const Vector3 at = icon->position(), point = active->transform()->position();
+        if (icon->gameObject()->activeSelf() && at.x == point.x && at.z == point.z)
+            ++marked;
+    }
+    EXPECT_EQ(marked, 1) << "a shown tank icon on the active point";
     ASSERT_NE(active->Tank(), nullptr);
     EXPECT_LT(Vector3::Distance(active->Tank()->transform()->position(), active->transform()->position()),
               3.0f);

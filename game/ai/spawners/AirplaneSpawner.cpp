@@ -7,6 +7,7 @@
 #include "engine/data/Field.h"
 #include "engine/physics/Physics.h"
 #include "game/ai/spawners/SpawnPoint.h"
+#include "game/core/services/CustomUnityExtensions.h"
 #include "game/core/services/Layers.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/settings/PrefabsContainer.h"
@@ -16,18 +17,6 @@
 #include "game/vehicles/hub/VehiclePrefabsScriptableObject.h"
 
 namespace game {
-namespace {
-
-// Whether the object and its parents up to `root` are switched on (while the scene is still being made,
-// being active in the hierarchy is not settled yet).
-bool ActiveBelow(const engine::Transform* t, const engine::Transform* root) {
-    for (; t && t != root; t = t->parent())
-        if (!t->gameObject()->activeSelf())
-            return false;
-    return true;
-}
-
-}  // namespace
 
 void AirplaneSpawner::Describe(engine::TypeBuilder<AirplaneSpawner>& t) {
     engine::Field(t, "deactivationDistance", &AirplaneSpawner::deactivationDistance);
@@ -50,7 +39,7 @@ void AirplaneSpawner::Initialize() {
                     prefabs.emplace_back(plane);
     spawnPoints.clear();
     for (SpawnPoint* point : GetComponentsInChildren<SpawnPoint>(true))
-        if (ActiveBelow(point->transform(), transform()))
+        if (CustomUnityExtensions::ActiveBelow(point->transform(), transform()))
             spawnPoints.emplace_back(point);
     airplanesInDock.clear();
     for (AirplaneController* plane : GetComponentsInChildren<AirplaneController>(true)) {

@@ -33,4 +33,11 @@ bool CompareTagSafe(const engine::GameObject* gameObject, const std::string& tag
     return engine::IsAlive(gameObject) && gameObject->CompareTag(tag);
 }
 
+bool ActiveBelow(const engine::Transform* transform, const engine::Transform* root) {
+    for (; transform && transform != root; transform = transform->parent())
+        if (!transform->gameObject()->activeSelf())
+            return false;
+    return true;
+}
+
 }  // namespace game::CustomUnityExtensions

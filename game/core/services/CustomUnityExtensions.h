@@ -108,5 +108,8 @@ T* GetComponentInChildren(const engine::Component* component, const std::string&
 std::string GetFullPath(const engine::GameObject* gameObject);
 // False for an empty or destroyed object, else whether it has the tag.
 bool CompareTagSafe(const engine::GameObject* gameObject, const std::string& tag);
+// Whether the object and its parents below `root` are switched on themselves (while a scene is still
+// being made, being active in the hierarchy is not settled yet).
+bool ActiveBelow(const engine::Transform* transform, const engine::Transform* root);
 
 }  // namespace game::CustomUnityExtensions

@@ -4,23 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Field.h"
+#include "game/core/services/CustomUnityExtensions.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/ui/shops/AbstractShopItem.h"
 #include "game/ui/shops/GunShopView.h"
 #include "game/ui/shops/ShopSounds.h"
 
 namespace game {
-
-namespace {
-
-bool ActiveBelow(const engine::Transform* t, const engine::Transform* root) {
-    for (; t && t != root; t = t->parent())
-        if (!t->gameObject()->activeSelf())
-            return false;
-    return true;
-}
-
-}  // namespace
 
 void GunSliderControl::Describe(engine::TypeBuilder<GunSliderControl>& t) {
     engine::Field(t, "cameraOffset", &GunSliderControl::cameraOffset);
@@ -39,7 +29,7 @@ void GunSliderControl::Awake() {
     // The articles shown in the row: those whose objects up to the carousel are active (while the carousel
     // wakes with its scene, its children are not marked active yet).
     for (AbstractShopItem* item : GetComponentsInChildren<AbstractShopItem>(true)) {
-        if (!ActiveBelow(item->transform(), transform()))
+        if (!CustomUnityExtensions::ActiveBelow(item->transform(), transform()))
             continue;
         items_.emplace_back(item);
         // A purchase changes what the view shows of it.

@@ -41,7 +41,8 @@ TEST_F(CityGunshipTest, AtThreeStarsTheCircuitsGunshipFliesFiresAndIsShotDownLea
     ASSERT_TRUE(crime && health && circuitObject);
     auto* circuit = circuitObject->GetComponent<SplineCircuit>();
     GameObject* route = circuit->spline.get();
-    GameObject* gunship = circuit->vehicle.get();
+    // Held by reference: the gunship is destroyed when it explodes.
+    Ref<GameObject> gunship = circuit->vehicle.get();
     ASSERT_TRUE(route && gunship);
     Step(0.05f, 20);
     EXPECT_FALSE(gunship->activeSelf()) << "nobody is wanted yet";
@@ -78,11 +79,11 @@ TEST_F(CityGunshipTest, AtThreeStarsTheCircuitsGunshipFliesFiresAndIsShotDownLea
                       << gun->Ammo;
 
     // Shot down: it falls, explodes and leaves its burned wreck.
-    GameObject* wreck = gunship->GetComponent<EnemyExplosion>()->burnedObject.get();
+    Ref<GameObject> wreck = gunship->GetComponent<EnemyExplosion>()->burnedObject.get();
     ASSERT_NE(wreck, nullptr);
     gunship->GetComponent<Health>()->ApplyDamage(5000.0f, 0, player);
-    ASSERT_TRUE(Until([&] { return !IsAlive(gunship); }, 8.0f)) << "it explodes";
-    ASSERT_TRUE(IsAlive(wreck));
+    ASSERT_TRUE(Until([&] { return !gunship; }, 8.0f)) << "it explodes";
+    ASSERT_TRUE(wreck);
     EXPECT_TRUE(wreck->activeInHierarchy());
     EXPECT_EQ(wreck->transform()->parent(), nullptr);
     EXPECT_LT(wreck->transform()->position().y, 20.0f) << "it fell before it blew up";

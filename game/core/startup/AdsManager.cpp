@@ -116,11 +116,11 @@ void AdsManager::ScheduleNotifications() {
     }
 }
 
-const std::string& AdsManager::RandomText(const std::vector<std::string>& texts) const {
+const std::string& AdsManager::RandomText(const std::vector<std::string>& texts) {
     static const std::string none;
     if (texts.empty())
         return none;
-    return texts[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(texts.size())))];
+    return texts[std::uniform_int_distribution<std::size_t>(0, texts.size() - 1)(textRandom)];
 }
 
 void AdsManager::Init(const std::string& moreGames) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,10 @@ public:
 
 private:
     void ScheduleNotifications();
-    const std::string& RandomText(const std::vector<std::string>& texts) const;
+    // Drawn from a generator of its own: how many notifications are planned depends on the hour, and the
+    // game's shared random numbers must not (a seeded run would play differently by time of day).
+    const std::string& RandomText(const std::vector<std::string>& texts);
+    std::minstd_rand textRandom{std::random_device{}()};
     engine::IEnumerator HideLoadingAds();
 };
 

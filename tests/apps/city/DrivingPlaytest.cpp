@@ -25,7 +25,7 @@ protected:
     // The summary `inScene` seconds into the game scene.
     city::CitySummary At(double inScene) {
         // A seed whose pedestrians and riders, who come and go around him, stay off his way down the street.
-        const AppRun run = Run({"--menu-start", "--seconds", std::to_string(10.0 + inScene), "--seed", "7",
+        const AppRun run = Run({"--menu-start", "--seconds", std::to_string(10.0 + inScene), "--seed", "5",
                                 "--input", Write("drive.json", kDrive)});
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_TRUE(run.err.empty()) << run.err;

@@ -4,29 +4,15 @@
 // offered for the free spawn. The docked airplane on the runway belongs to the spawner.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
-#include <unistd.h>
-
 #include "engine/core/Find.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/touch/TouchInput.h"
-#include "engine/ui/RectTransform.h"
-#include "game/GameTypes.h"
 #include "game/ai/spawners/AirplaneSpawner.h"
 #include "game/ai/spawners/SpawnPoint.h"
 #include "game/core/panels/PanelsManager.h"
-#include "game/core/panels/SharedGui.h"
 #include "game/core/saves/PlayerSaveEntity.h"
 #include "game/core/saves/SaveEntities.h"
 #include "game/core/services/ServiceLocator.h"
-#include "game/core/services/Tags.h"
-#include "game/core/settings/SettingsManager.h"
 #include "game/ui/hangar/AirplaneItemControl.h"
 #include "game/ui/hangar/AirplaneSelectionPanel.h"
 #include "game/ui/hangar/AirplaneShopInfo.h"
@@ -36,7 +22,7 @@
 #include "game/vehicles/aircraft/AirplaneController.h"
 #include "game/vehicles/drivers/AirplaneDriver.h"
 #include "game/vehicles/hub/VehicleComponents.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/content/CitySavedGameScene.h"
 
 using namespace engine;
 using namespace game;
@@ -44,66 +30,26 @@ using State = AirplaneItemControl::EState;
 
 namespace {
 
-class CityHangarTest : public test_support::EngineTest {
+class CityHangarTest : public contenttest::CitySavedGameScene {
 protected:
-    static void SetUpTestSuite() { game::RegisterTypes(); }
-    CityHangarTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("city-hangar-test." + std::to_string(getpid()) + "." +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        ServiceLocator::Reset();
-        Boot();
-    }
-    ~CityHangarTest() override {
-        ServiceLocator::Reset();
-        PlayerPrefs::SetStore(nullptr);
-        store.reset();
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
+    CityHangarTest() : CitySavedGameScene("city-hangar-test", R"({"buttons": {"VehicleButton": ["f"]}})") {}
 
-    // Opens the preference file and loads the game scene, as a start of the game.
-    void Boot() {
-        PlayerPrefs::SetStore(nullptr);
-        store.reset();
-        store = std::make_unique<PreferenceStore>(folder / "prefs.sqlite3");
-        PlayerPrefs::SetStore(store.get());
-        SceneManager::LoadScene("SmallCity (Simple)");
-        Step(0.02f, 2);
-        if (GameSettings* settings = SettingsManager::GameSettings())
-            settings->ControlMode = ControlMode::Touch;
-        TouchInput::SetKeyBindings(
-            *TouchKeyBindings::Parse(R"({"buttons": {"VehicleButton": ["f"]}})", "city hangar bindings"));
-        player = GameObject::FindWithTag(Tags::Player);
-        ASSERT_NE(player, nullptr);
-        Step(0.02f, 10);
-        panels = ServiceLocator::Get<PanelsManager>();
-        shared = ServiceLocator::Get<SharedGui>();
-        zone = FindObjectOfType<AirplaneShoppingZone>();
-        ASSERT_NE(zone, nullptr);
-    }
-    void Quit() { store->Commit(); }
-
-    // A finger tapping the middle of a HUD element.
-    void Tap(const GameObject* element) {
-        ASSERT_NE(element, nullptr);
-        auto* rect = element->GetComponent<RectTransform>();
-        ASSERT_NE(rect, nullptr) << element->name();
-        const Vector2 at = rect->worldRect().center();
-        InputSystem::Of(runtime).Queue(InputEvent::FingerDown(3, at));
-        Step(0.02f);
-        InputSystem::Of(runtime).Queue(InputEvent::FingerUp(3, at));
-        Step(0.02f, 2);
-    }
     void Press(KeyCode key) {
         InputSystem::Of(runtime).Queue(InputEvent::KeyDown(key));
         Step(0.02f);
         InputSystem::Of(runtime).Queue(InputEvent::KeyUp(key));
         Step(0.02f);
     }
+    AirplaneShoppingZone* Zone() {
+        auto* zone = FindObjectOfType<AirplaneShoppingZone>();
+        EXPECT_NE(zone, nullptr) << "the hangar's counter";
+        return zone;
+    }
     // In front of the counter, the interact button opens the hangar; its only row.
     AirplaneItemControl* OpenHangar() {
+        AirplaneShoppingZone* zone = Zone();
+        if (!zone)
+            return nullptr;
         player->transform()->SetPosition(zone->transform()->position() + Vector3(0, 0, 2));
         Step(0.02f, 25);
         EXPECT_TRUE(shared->interactButton->activeSelf()) << "the HUD offers the counter";
@@ -115,13 +61,6 @@ protected:
         return hangar->Items()[0].get();
     }
     PlayerSaveEntity* Save() { return ServiceLocator::Get<SaveEntities>()->PlayerSave(); }
-
-    std::filesystem::path folder;
-    std::unique_ptr<PreferenceStore> store;
-    GameObject* player = nullptr;
-    PanelsManager* panels = nullptr;
-    SharedGui* shared = nullptr;
-    AirplaneShoppingZone* zone = nullptr;
 };
 
 TEST_F(CityHangarTest, AnAirplaneBoughtAtTheHangarStandsOnTheTaxiwayFliesAndIsKeptAfterARestart) {
@@ -133,6 +72,8 @@ TEST_F(CityHangarTest, AnAirplaneBoughtAtTheHangarStandsOnTheTaxiwayFliesAndIsKe
     auto* icon = FindObjectOfType<MiniMap>(true)->hangarIcon.get();
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->gameObject()->activeSelf());
+    AirplaneShoppingZone* zone = Zone();
+    ASSERT_NE(zone, nullptr);
     Vector3 offset = icon->position() - zone->transform()->position();
     offset.y = 0;
     EXPECT_LT(offset.magnitude(), 0.1f) << "the map's hangar icon at the counter";

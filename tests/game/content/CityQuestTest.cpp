@@ -5,11 +5,10 @@
 // street through its rings. And a car driven into a garage, left there and kept across a restart.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
+#include <functional>
 #include <set>
-
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
@@ -17,13 +16,8 @@
 #include "engine/data/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/touch/TouchInput.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/GameTypes.h"
 #include "game/core/health/DamageTypes.h"
 #include "game/core/health/Health.h"
 #include "game/core/localization/LocalizationManager.h"
@@ -35,7 +29,6 @@
 #include "game/core/saves/SaveEntities.h"
 #include "game/core/services/ServiceLocator.h"
 #include "game/core/services/Tags.h"
-#include "game/core/settings/SettingsManager.h"
 #include "game/gameplay/atm/ATMManager.h"
 #include "game/gameplay/garages/GarageDoors.h"
 #include "game/gameplay/interaction/EffectsManager.h"
@@ -60,53 +53,18 @@
 #include "game/vehicles/hub/VehicleComponents.h"
 #include "game/vehicles/hub/VehiclePrefabId.h"
 #include "game/vehicles/props/BreakableItem.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/content/CitySavedGameScene.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-class CityQuestTest : public test_support::EngineTest {
+class CityQuestTest : public contenttest::CitySavedGameScene {
 protected:
-    static void SetUpTestSuite() { game::RegisterTypes(); }
-    CityQuestTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("city-quest-test." + std::to_string(getpid()) + "." +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        ServiceLocator::Reset();
-        Boot();
-    }
-    ~CityQuestTest() override {
-        ServiceLocator::Reset();
-        PlayerPrefs::SetStore(nullptr);
-        store.reset();
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
-
-    // Opens the preference file and loads the game scene with the player in it, as a start of the game.
-    void Boot() {
-        PlayerPrefs::SetStore(nullptr);
-        store.reset();
-        store = std::make_unique<PreferenceStore>(folder / "prefs.sqlite3");
-        PlayerPrefs::SetStore(store.get());
-        // The services are found anew after the scene load, as in the game.
-        SceneManager::LoadScene("SmallCity (Simple)");
-        Step(0.02f, 2);
-        if (GameSettings* settings = SettingsManager::GameSettings())
-            settings->ControlMode = ControlMode::Touch;
-        TouchInput::SetKeyBindings(*TouchKeyBindings::Parse(
-            R"({"axes": {"VerticalJoystick": {"negative": "s", "positive": "w"}}})", "city quest bindings"));
-        player = GameObject::FindWithTag(Tags::Player);
-        ASSERT_NE(player, nullptr);
-        Step(0.02f, 10);
-        panels = ServiceLocator::Get<PanelsManager>();
-        shared = ServiceLocator::Get<SharedGui>();
-    }
-    // Closes the preference file as the game does when it quits.
-    void Quit() { store->Commit(); }
+    CityQuestTest()
+        : CitySavedGameScene("city-quest-test",
+                             R"({"axes": {"VerticalJoystick": {"negative": "s", "positive": "w"}}})") {}
 
     // Holds the stick forward until the condition holds, at most for the seconds given.
     bool WalkUntil(const std::function<bool()>& done, float seconds) {
@@ -122,16 +80,6 @@ protected:
     }
     float DistanceTo(const GameObject* o) const {
         return Vector3::Distance(player->transform()->position(), o->transform()->position());
-    }
-    // A finger tapping the middle of a HUD element.
-    void Tap(const GameObject* element) {
-        auto* rect = element->GetComponent<RectTransform>();
-        ASSERT_NE(rect, nullptr) << element->name();
-        const Vector2 at = rect->worldRect().center();
-        InputSystem::Of(runtime).Queue(InputEvent::FingerDown(3, at));
-        Step(0.02f);
-        InputSystem::Of(runtime).Queue(InputEvent::FingerUp(3, at));
-        Step(0.02f, 2);
     }
     GameObject* Find(const std::string& path) {
         GameObject* o = GameObject::Find(path);
@@ -222,12 +170,6 @@ protected:
             Step(0.02f);
         return done();
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<PreferenceStore> store;
-    GameObject* player = nullptr;
-    PanelsManager* panels = nullptr;
-    SharedGui* shared = nullptr;
 };
 
 TEST_F(CityQuestTest, AGoToQuestFromAGiverIsPlayedToItsEndAndStaysFinishedAfterARestart) {

@@ -162,7 +162,7 @@ TEST_F(SedanTemplateTest, TheSedanIsAVehicleToWhatItHitsAndALampBreaks) {
     const auto pieces = [] {
         int count = 0;
         for (const Rigidbody* b : FindObjectsOfType<Rigidbody>())
-            count += b->gameObject()->name().starts_with("LampPieces");
+            count += b->gameObject()->name().starts_with("BrokenLamp");
         return count;
     };
     EXPECT_EQ(pieces(), 1);

@@ -216,7 +216,7 @@ TEST_F(BreakableItemTest, TheStreetLampOfTheContentBreaksIntoItsPieces) {
         Instantiate(Resources::Load<GameObject>("Props/Lamp"), {5, 0, 5}, Quaternion::identity);
     ASSERT_NE(lamp, nullptr);
     lamp->GetComponent<game::BreakableItemInstantiate>()->OnLaserDamage();
-    GameObject* pieces = GameObject::Find("LampPieces(Clone)");
+    GameObject* pieces = GameObject::Find("BrokenLamp(Clone)");
     ASSERT_NE(pieces, nullptr);
     EXPECT_EQ(pieces->transform()->position(), Vector3(5, 0, 5));
     Step();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "engine/math/Random.h"
 #include "engine/ui/Text.h"
 #include "game/core/startup/AdsManager.h"
 #include "game/core/startup/ComebackNotifications.h"
@@ -119,6 +123,33 @@ TEST_F(AdsManagerTest, OneInstanceAcrossSceneLoadsAndTheCopyClearsTheRewardedFla
     EXPECT_FALSE(AdsManager::_rewradIsReady());
     // Only the instance schedules notifications.
     EXPECT_EQ(bridge.CallsOf("startSpecial").size(), 8u);
+}
+
+// A start at 10:00 plans one notification more than a start at 16:00; the game's shared random numbers
+// must come out the same after either, or a seeded run would play differently by the hour.
+TEST_F(AdsManagerTest, TheHourOfTheStartLeavesTheSharedRandomNumbersAlone) {
+    WithFacade();
+    const auto startAt = [&](int hour) {
+        Random::InitState(11);
+        AdsManager* ads = MakeManager();
+        ads->_noti12h = {"noon", "lunch", "midday"};
+        ads->_noti20h = {"evening", "night", "dusk"};
+        ads->localClock = [hour] { return At(hour, 0); };
+        const std::size_t before = bridge.CallsOf("startSpecial").size();
+        Step();
+        const std::size_t planned = bridge.CallsOf("startSpecial").size() - before;
+        std::vector<float> next;
+        for (int i = 0; i < 4; ++i)
+            next.push_back(Random::value());
+        Object::Destroy(ads->gameObject());
+        Step();
+        return std::pair(planned, next);
+    };
+    const auto [morning, afterMorning] = startAt(10);
+    const auto [afternoon, afterAfternoon] = startAt(16);
+    EXPECT_EQ(morning, 7u);
+    EXPECT_EQ(afternoon, 6u);
+    EXPECT_EQ(afterMorning, afterAfternoon);
 }
 
 TEST_F(AdsManagerTest, BeforeInitNoRewardedAndNoInterstitialToShow) {

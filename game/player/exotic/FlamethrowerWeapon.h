@@ -12,23 +12,20 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ProjectSettings.h"
 #include "game/core/services/DurationTimer.h"
-#include "game/core/services/Event.h"
-#include "game/player/weapons/IWeapon.h"
+#include "game/player/weapons/WeaponEvents.h"
 
 namespace game {
 
 class ParticlesGroup;
 class TriggerStaySensor;
 
-class FlamethrowerWeapon : public engine::MonoBehaviour, public IWeapon {
+class FlamethrowerWeapon : public engine::MonoBehaviour, public WeaponEvents {
 public:
     static constexpr float AmmoDecreaseSpeed = 16.0f;
     static constexpr float ReloadDuration = 2.5f;
     static constexpr float HumanHeatSpeed = 1.4f;
     static constexpr float VehicleDamagePerSec = 100.0f;
 
-    Event<> OnShot;
-    Event<> OnReload;
     bool infiniteAmmo = false;
     bool testRaycast = true;
     engine::Ref<ParticlesGroup> flameParticles;
@@ -53,10 +50,6 @@ public:
     void FocusMissileOuterTo(const engine::Vector3& target) override;
     void Shoot() override;
     engine::Transform* GetLeftHandPosition() override { return leftHandPosition.get(); }
-    void RegisterOnShot(const Callback& callback) override { OnShot.Add(callback); }
-    void UnregisterOnShot(const Callback& callback) override { OnShot.Remove(callback); }
-    void RegisterOnReload(const Callback& callback) override { OnReload.Add(callback); }
-    void UnregisterOnReload(const Callback& callback) override { OnReload.Remove(callback); }
     int GetAmmo() const override;
     void SetAmmo(int value) override { ammo = static_cast<float>(value); }
     void SetAmmoReserve(int value) override { ammoReserve = value; }

@@ -13,19 +13,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
-#include "game/core/services/Event.h"
-#include "game/player/weapons/IWeapon.h"
 #include "game/player/weapons/WeaponBase.h"
+#include "game/player/weapons/WeaponEvents.h"
 
 namespace game {
 
 class SmartPooler;
 
-class WeaponLauncher : public WeaponBase, public IWeapon {
+class WeaponLauncher : public WeaponBase, public WeaponEvents {
 public:
-    Event<> OnShot;
-    Event<> OnReload;
-
     std::string gunName;
     GunType gunType = GunType::Unknown;
     bool isAutomat = false;
@@ -79,10 +75,6 @@ public:
     void FocusMissileOuterTo(const engine::Vector3& target) override;
     void Shoot() override;
     engine::Transform* GetLeftHandPosition() override { return leftHandPosition.get(); }
-    void RegisterOnShot(const Callback& callback) override { OnShot.Add(callback); }
-    void UnregisterOnShot(const Callback& callback) override { OnShot.Remove(callback); }
-    void RegisterOnReload(const Callback& callback) override { OnReload.Add(callback); }
-    void UnregisterOnReload(const Callback& callback) override { OnReload.Remove(callback); }
     int GetAmmo() const override { return Ammo; }
     void SetAmmo(int ammo) override { Ammo = ammo; }
     void SetAmmoReserve(int ammo) override { AmmoReserve = ammo; }

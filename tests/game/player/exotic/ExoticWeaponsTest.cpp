@@ -54,6 +54,8 @@ protected:
 
 TEST_F(ExoticWeaponsTest, AnEmptiedTankStopsTheFlameAndIsRefilledFromTheReserve) {
     game::FlamethrowerWeapon* weapon = MakeFlamethrower(10.0f, 2);
+    int reloads = 0;
+    weapon->RegisterOnReload(game::IWeapon::Callback(weapon, [&] { ++reloads; }));
     Step(0.02f);
     float emptyAt = -1.0f;
     const float start = Time::time();
@@ -67,6 +69,7 @@ TEST_F(ExoticWeaponsTest, AnEmptiedTankStopsTheFlameAndIsRefilledFromTheReserve)
     EXPECT_FALSE(weapon->Shooting());
     EXPECT_FALSE(weapon->flameCollider->gameObject()->activeSelf());
     EXPECT_TRUE(weapon->Reloading());
+    EXPECT_EQ(reloads, 1) << "the reload callbacks run as it starts";
     while (Time::time() < start + emptyAt + 2.45f)
         Step(0.02f);
     EXPECT_EQ(weapon->GetAmmo(), 0);

@@ -15,7 +15,10 @@ namespace engine {
 using physics_internal::WorldOf;
 
 Collider::Collider(const Collider& other)
-    : Component(other), isTrigger_(other.isTrigger_), material_(other.material_) {}
+    : Component(other),
+      isTrigger_(other.isTrigger_),
+      excludeLayers_(other.excludeLayers_),
+      material_(other.material_) {}
 
 Collider::~Collider() {
     if (rec_)
@@ -28,6 +31,14 @@ void Collider::SetIsTrigger(bool value) {
     isTrigger_ = value;
     if (rec_)
         rec_->world->ColliderTriggerChanged(*this);
+}
+
+void Collider::SetExcludeLayers(LayerMask layers) {
+    if (excludeLayers_.value == layers.value)
+        return;
+    excludeLayers_ = layers;
+    if (rec_)
+        rec_->world->ColliderFilterChanged(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
@@ -137,6 +148,7 @@ void Collider::OnDestroy() {
 
 void Collider::Describe(TypeBuilder<Collider>& t) {
     Field(t, "isTrigger", &Collider::isTrigger_);
+    Field(t, "excludeLayers", &Collider::excludeLayers_);
     Field(t, "material", &Collider::material_);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -47,6 +48,11 @@ public:
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool value);
 
+    // Layers this collider never touches or overlaps, whatever the collision matrix says (queries do not
+    // look at it). A change re-registers the collider: its pairs end without callbacks.
+    LayerMask excludeLayers() const { return excludeLayers_; }
+    void SetExcludeLayers(LayerMask layers);
+
     // The nearest Rigidbody on this object or above it; empty for a static collider.
     Rigidbody* attachedRigidbody() const;
     // The world box around the shape; empty (zero size at the origin) while the collider is disabled.
@@ -83,6 +89,7 @@ private:
     friend class physics_internal::World;
 
     bool isTrigger_ = false;
+    LayerMask excludeLayers_;
     std::shared_ptr<PhysicMaterial> material_;
 
     // Runtime state

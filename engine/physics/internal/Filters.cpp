@@ -48,7 +48,8 @@ bool ContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* wrappe
 
 bool CollidersCollide(const World& world, const ColliderRec& a, const ColliderRec& b) {
     const PhysicsSettings& settings = world.settings();
-    if (!settings.LayersCollide(a.layer, b.layer))
+    if (!settings.LayersCollide(a.layer, b.layer) || ((a.excluded >> b.layer) & 1u) != 0 ||
+        ((b.excluded >> a.layer) & 1u) != 0)
         return false;
     return !settings.Ignored(a.collider->GetInstanceID(), b.collider->GetInstanceID());
 }

@@ -64,6 +64,7 @@ struct ColliderRec {
     uint64_t serial = 0;  // unique per registration, the key of contact pairs
     // What the contacts read for every touching pair in every step, side by side.
     int layer = 0;
+    uint32_t excluded = 0;  // the layers it never meets (its excludeLayers)
     bool trigger = false;
     BodyRec* body = nullptr;  // the body it belongs to (as a compound child or a follower)
     // Whether scripts on its object and on its body's object listen, kept while their components stay.

@@ -213,8 +213,11 @@ void World::AddObject(SimObject& object) {
         auto& body = static_cast<BodyRec&>(object);
         object.owner = &body;
         object.layerBits = 0;
-        for (ColliderRec* rec : body.solids)
+        object.collidesWith = 0;
+        for (ColliderRec* rec : body.solids) {
             object.layerBits |= rec->layerBit();
+            object.collidesWith |= settings_.collides[static_cast<size_t>(rec->layer)] & ~rec->excluded;
+        }
         object.trigger = false;
         object.dynamic = !body.kinematic;
         object.hasShape = body.HasSolids();
@@ -222,11 +225,11 @@ void World::AddObject(SimObject& object) {
         const ColliderRec& rec = *static_cast<OwnObject&>(object).collider;
         object.owner = rec.body;
         object.layerBits = rec.layerBit();
+        object.collidesWith = settings_.CollidingWith(object.layerBits) & ~rec.excluded;
         object.trigger = rec.trigger;
         object.dynamic = false;
         object.hasShape = true;
     }
-    object.collidesWith = settings_.CollidingWith(object.layerBits);
     if (object.kind == ObjectKind::Body) {
         world_->addRigidBody(&*static_cast<BodyRec&>(object).body, 1, -1);
     } else {
@@ -295,7 +298,8 @@ bool World::ShouldPair(const SimObject& a, const SimObject& b) const {
     // Solid pairs need a moving body: kinematic and static colliders do not collide with each other.
     if (!a.trigger && !b.trigger && !a.dynamic && !b.dynamic)
         return false;
-    if ((a.collidesWith & b.layerBits) == 0)
+    // Both ways: a collider's excluded layers make the matrix one-sided.
+    if ((a.collidesWith & b.layerBits) == 0 || (b.collidesWith & a.layerBits) == 0)
         return false;
     if (settings_.ignoredPairs.empty())
         return true;
@@ -416,6 +420,7 @@ void World::Attach(ColliderRec& rec) {
     Collider& collider = *rec.collider;
     rec.trigger = collider.isTrigger();
     rec.layer = collider.gameObject()->layer();
+    rec.excluded = collider.excludeLayers().value;
     rec.kind = collider.geometry().kind;
     rec.body = FindOwnerBody(collider);
     UpdateFrame(rec);
@@ -741,12 +746,15 @@ void World::RebuildBody(BodyRec& body) {
     // world and its pairs: the shape is of the same kind and its layers are the same. Anything else leaves
     // the world and comes back, so that its pairs are found again.
     uint32_t layers = 0;
-    for (const ColliderRec* rec : body.solids)
+    uint32_t collides = 0;
+    for (const ColliderRec* rec : body.solids) {
         layers |= rec->layerBit();
+        collides |= settings_.collides[static_cast<size_t>(rec->layer)] & ~rec->excluded;
+    }
     const btCollisionShape* current = b.getCollisionShape();
     const bool inPlace = wasIn && !previous && !body.holder && current && current != emptyShape_.get() &&
                          shape != emptyShape_.get() && current->getShapeType() == shape->getShapeType() &&
-                         layers == body.layerBits;
+                         layers == body.layerBits && collides == body.collidesWith;
     if (!inPlace)
         RemoveObject(body);
     b.setCollisionShape(shape);

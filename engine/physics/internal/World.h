@@ -77,6 +77,7 @@ public:
     void RemoveCollider(Collider& collider);
     void ColliderShapeChanged(Collider& collider);
     void ColliderTriggerChanged(Collider& collider);
+    void ColliderFilterChanged(Collider& collider) { ColliderTriggerChanged(collider); }
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
     // Mass, inertia, centre of mass, kinematic or constraint changes.

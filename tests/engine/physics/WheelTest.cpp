@@ -128,6 +128,50 @@ TEST_F(WheelTest, TriggersAndTheCarsOwnCollidersDoNotHoldTheWheelsUp) {
     EXPECT_EQ(hit.collider->name(), "Ground");
 }
 
+TEST_F(WheelTest, AWheelsTriggerSphereReportsToTheWheelAndItsBodyButNeverMeetsItsOwnVehicle) {
+    Ground()->SetLayer(20);
+    GameObject* plank = Box("Plank", {0, 0.05f, 3}, {4, 0.1f, 0.5f});
+    plank->SetLayer(10);
+    GameObject* zone = Box("Zone", {0, 0.3f, 6}, {6, 0.6f, 1});
+    zone->GetComponent<Collider>()->SetIsTrigger(true);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    MakeCar();
+    car->SetLayer(10);
+    // The wheels' spheres meet layer 10 only; the car's own box is on it too.
+    for (WheelCollider* w : wheels) {
+        auto* sphere = w->gameObject()->AddComponent<SphereCollider>();
+        sphere->SetIsTrigger(true);
+        sphere->SetCenter({0, -0.1f, 0});
+        sphere->SetRadius(0.35f);
+        sphere->SetExcludeLayers(LayerMask(~(1u << 10)));
+    }
+    auto* wheelLog = wheels[0]->gameObject()->AddComponent<ContactLog>();
+    auto* carLog = car->AddComponent<ContactLog>();
+    Body(Box("Crate", {0, 1.5f, -1}, {0.5f, 0.5f, 0.5f}), 10);
+    Seconds(1);
+    Motor(150);
+    bool entered = false;
+    for (int i = 0; i < 150 && !entered; ++i) {
+        carLog->Clear();
+        Steps(1);
+        entered = wheelLog->Count("trigger-enter Plank") > 0;
+    }
+    ASSERT_TRUE(entered);
+    // The front wheels' overlaps reach the body's object too, before the step's collisions.
+    EXPECT_EQ(carLog->events,
+              (std::vector<std::string>{"trigger-enter Plank", "trigger-enter Plank", "stay Crate"}));
+    Seconds(3);
+    EXPECT_GT(car->transform()->position().z, 5.0f);
+    EXPECT_EQ(wheelLog->Count("trigger-enter Plank"), 1);
+    EXPECT_EQ(wheelLog->Count("trigger-exit Plank"), 1);
+    for (const std::string& e : wheelLog->events)
+        EXPECT_NE(e.find("Plank"), std::string::npos) << e;
+    // The zone counts the car once, never a wheel.
+    EXPECT_EQ(zoneLog->Count("trigger-enter Car"), 1);
+    for (const std::string& e : zoneLog->events)
+        EXPECT_NE(e.find("Car"), std::string::npos) << e;
+}
+
 TEST_F(WheelTest, MotorTorqueDrivesTheCarForwardAndBrakesStopIt) {
     Ground();
     MakeCar();

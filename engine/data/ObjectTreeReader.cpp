@@ -306,6 +306,9 @@ void ObjectTreeReader::Register(const Json& id, Object* target) {
 }
 
 void ObjectTreeReader::ReadFields() {
+    // Components that overrides add come first, so that every field (and every reference) can meet them.
+    for (const PendingOverrides& p : overrides_)
+        AddOverrideComponents(p);
     for (const PendingFields& p : fields_) {
         if (context_.Stopped())
             return;
@@ -343,23 +346,46 @@ void ObjectTreeReader::CheckValues(Component& component, const std::string& path
     }
 }
 
+GameObject* ObjectTreeReader::OverrideTarget(const Json& entry, GameObject& instance) {
+    const std::string* objectPath = StringAt(entry, "object");
+    if (!objectPath || objectPath->empty())
+        return &instance;
+    Transform* t = instance.transform()->Find(*objectPath);
+    if (!t) {
+        auto at = context_.Enter("overrides");
+        context_.Error("the override names no object '" + *objectPath + "' in the instance");
+        return nullptr;
+    }
+    context_.SetObject(context_.object() + "/" + *objectPath);
+    return t->gameObject();
+}
+
+void ObjectTreeReader::AddOverrideComponents(const PendingOverrides& pending) {
+    for (size_t i = 0; i < pending.overrides->size() && !context_.Stopped(); ++i) {
+        const Json& entry = (*pending.overrides)[i];
+        if (!entry.is_object() || !entry.contains("components"))
+            continue;
+        context_.SetObject(pending.objectPath);
+        context_.SetComponent("");
+        if (GameObject* target = OverrideTarget(entry, *pending.instance)) {
+            auto at = context_.Enter("overrides");
+            AddComponents(entry["components"], *target, context_.object());
+        }
+    }
+}
+
 void ObjectTreeReader::ApplyOverride(const Json& entry, GameObject& instance) {
     if (!entry.is_object()) {
         auto at = context_.Enter("overrides");
         return context_.Expected("an override {\"object\": path, \"component\": type, \"fields\": {...}}",
                                  entry);
     }
-    const std::string* objectPath = StringAt(entry, "object");
-    GameObject* target = &instance;
-    if (objectPath && !objectPath->empty()) {
-        Transform* t = instance.transform()->Find(*objectPath);
-        if (!t) {
-            auto at = context_.Enter("overrides");
-            return context_.Error("the override names no object '" + *objectPath + "' in the instance");
-        }
-        target = t->gameObject();
-        context_.SetObject(context_.object() + "/" + *objectPath);
-    }
+    // An override that only adds components was done before the fields.
+    if (entry.contains("components") && !entry.contains("component"))
+        return;
+    GameObject* target = OverrideTarget(entry, instance);
+    if (!target)
+        return;
     const std::string* typeName = StringAt(entry, "component");
     const TypeInfo* type = typeName ? TypeRegistry::Instance().FindByName(*typeName) : nullptr;
     if (!typeName || !type) {
@@ -374,7 +400,7 @@ void ObjectTreeReader::ApplyOverride(const Json& entry, GameObject& instance) {
     }
     context_.SetComponent(type->fullName);
     for (const auto& [key, value] : entry.items()) {
-        if (key == "object" || key == "component")
+        if (key == "object" || key == "component" || key == "components")
             continue;
         if (key == "fields") {
             ReadObjectFields(value, *component, component->GetTypeInfo(), context_);

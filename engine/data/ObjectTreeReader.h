@@ -62,6 +62,9 @@ private:
     void ReadTransform(const Json& data, Transform& transform);
     void AddComponents(const Json& list, GameObject& object, const std::string& path);
     void ApplyOverride(const Json& entry, GameObject& instance);
+    // The object of the instance an override names (the root without "object"); reports a missing one.
+    GameObject* OverrideTarget(const Json& entry, GameObject& instance);
+    void AddOverrideComponents(const PendingOverrides& pending);
     void CheckValues(Component& component, const std::string& path);
     void Register(const Json& id, Object* target);
 

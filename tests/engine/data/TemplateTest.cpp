@@ -58,6 +58,31 @@ TEST_F(TemplateTest, AVariantOverridesAnInstanceAtItsRoot) {
     EXPECT_EQ(SizeAt(library.LoadTemplate("Car"), "Back"), 1);
 }
 
+TEST_F(TemplateTest, AVariantAddsComponentsToAnObjectOfItsInstanceThatFieldsCanReferTo) {
+    Write("Templates/Rally.json", R"({"root": {"template": "Car", "name": "Rally",
+        "overrides": [
+            {"object": "Back", "components": [{"type": "data_test::Everything",
+                                               "fields": {"count": 7, "other": {"path": "Rally/Front"}}}]},
+            {"object": "Back", "component": "data_test::Part", "fields": {"size": 3}}],
+        "components": [{"type": "data_test::Everything",
+                        "fields": {"peer": {"path": "Rally/Back", "component": "data_test::Everything"}}}]}})");
+    Write("Templates/Race.json", R"({"root": {"name": "Race", "children": [{"template": "Rally"}]}})");
+    GameObject* rally = library.LoadTemplate("Rally");
+    ASSERT_NE(rally, nullptr) << Errors();
+    GameObject* back = rally->transform()->Find("Back")->gameObject();
+    auto* added = back->GetComponent<Everything>();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->count, 7);
+    EXPECT_EQ(added->other.get(), rally->transform()->Find("Front")->gameObject());
+    EXPECT_EQ(SizeAt(rally, "Back"), 3);
+    EXPECT_EQ(rally->GetComponent<Everything>()->peer.get(), added);
+    // The template itself is untouched; an instance of the variant carries the addition.
+    EXPECT_EQ(library.LoadTemplate("Car")->transform()->Find("Back")->GetComponent<Everything>(), nullptr);
+    GameObject* race = library.LoadTemplate("Race");
+    ASSERT_NE(race, nullptr) << Errors();
+    EXPECT_NE(race->transform()->Find("Rally/Back")->GetComponent<Everything>(), nullptr);
+}
+
 TEST_F(TemplateTest, InstancesOfCopiesAreIndependent) {
     GameObject* car = library.LoadTemplate("Car");
     GameObject* a = Instantiate(car);
@@ -88,7 +113,10 @@ TEST_F(TemplateTest, BadOverridesAreReported) {
         {"template": "Car", "overrides": [{"object": "Middle", "component": "data_test::Part", "fields": {}}]},
         {"template": "Car", "name": "Other", "overrides": [{"component": "data_test::Everything", "fields": {}}]},
         {"template": "Car", "name": "Third", "overrides": [{"object": "Front", "component": "data_test::Part",
-                                                           "fields": {"size": "huge"}}]}]}})");
+                                                           "fields": {"size": "huge"}}]},
+        {"template": "Car", "name": "Fourth", "overrides": [
+            {"object": "Middle", "components": [{"type": "data_test::Part"}]},
+            {"object": "Back", "components": [{"type": "data_test::Nothing"}]}]}]}})");
     EXPECT_EQ(library.LoadTemplate("Bad"), nullptr);
     EXPECT_TRUE(
         Logged("Templates/Bad.json: object 'Bad/Car', field 'overrides': the override names no object "
@@ -102,6 +130,11 @@ TEST_F(TemplateTest, BadOverridesAreReported) {
         Logged("Templates/Bad.json: object 'Bad/Third/Front', component data_test::Part, field 'size': "
                "expected a whole number, found a string"))
         << Errors();
+    EXPECT_TRUE(
+        Logged("Templates/Bad.json: object 'Bad/Fourth', field 'overrides': the override names no object "
+               "'Middle' in the instance"))
+        << Errors();
+    EXPECT_TRUE(Logged("unknown component type 'data_test::Nothing'")) << Errors();
 }
 
 TEST_F(TemplateTest, AMissingTemplateFailsItsUsers) {

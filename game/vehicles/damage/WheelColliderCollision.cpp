@@ -26,8 +26,11 @@ void WheelColliderCollision::OnTriggerEnter(engine::Collider* other) {
     lastPart = part;
     const engine::Vector3 from = transform()->position();
     const engine::Vector3 toward = other->transform()->position() - from;
+    // Triggers are passed over: a dent belongs on the part's surface, not on a handle's zone in front of it.
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(from, toward.normalized(), hit, RayLength))
+    if (engine::Physics::Raycast(from, toward.normalized(), hit, RayLength,
+                                 engine::Physics::DefaultRaycastLayers,
+                                 engine::QueryTriggerInteraction::Ignore))
         part->DeformAt(hit.point(), engine::Vector3::down * force);
 }
 

@@ -1,6 +1,8 @@
 // WheelColliderCollision: a wheel that dents what it rolls onto. On a trigger entering while its wheel
 // collider touches the ground, when the other object is a deformable part, a ray from the wheel toward it
-// (at most 5 m, default layers) finds the point, and the part is dented there straight down by `force`.
+// (at most 5 m, default layers, triggers passed over) finds the point, and the part is dented there
+// straight down by `force`. The engine's wheel has no shape: the wheel's object carries a trigger sphere
+// of about its radius for the touches (on a vehicle's body it never meets its own vehicle).
 #pragma once
 
 #include "engine/core/Behaviour.h"

@@ -69,6 +69,34 @@ CarLook Truck(const std::string& name, const std::string& paint) {
     return truck;
 }
 
+// The garbage truck's fork arm on the cab's right side, level with the dumpsters it lifts from the curb
+// beside the cab: the boom hangs from a pivot at the roof's edge (it swings about z: out and down to the
+// curb, up and over the cab) and carries the fork head, which turns about z on the boom's end. At rest the
+// boom hangs down the cab's side with the two tines pointing up along it; lowered, the tines point out at a
+// dumpster's fork pockets. A lifted dumpster rides on the fork head ("Arm/Forks").
+LookNode ForkArm(const Vector3& pivot, float boom) {
+    LookNode arm = Pivot("Arm", pivot);
+    arm.Add(Drum("Hinge", Vector3::zero, 0.12f, 0.3f, 'z', "Black"));
+    arm.Add(Block("Boom", {0, -boom / 2, 0}, {0.14f, boom, 0.2f}, "Grey"));
+    LookNode forks = Pivot("Forks", {0, -boom, 0});
+    forks.Add(Block("Crossbar", Vector3::zero, {0.16f, 0.16f, 2.36f}, "Grey"));
+    for (float end : {-1.0f, 1.0f})
+        forks.Add(
+            Block(end < 0 ? "Tine R" : "Tine F", {0, 0.55f, end * 1.07f}, {0.07f, 1.1f, 0.12f}, "Silver"));
+    arm.Add(std::move(forks));
+    return arm;
+}
+
+// A body that tips about its rear lower edge (its pivot "Cargo", about x), the tailgate with it.
+LookNode TippingBody(float width, float bottom, float top, float front, float back,
+                     const std::string& paint) {
+    LookNode cargo = Pivot("Cargo", {0, bottom, back});
+    cargo.Add(Block("Container", {0, (top - bottom) / 2, (front - back) / 2},
+                    {width, top - bottom, front - back}, paint));
+    cargo.Add(Block("Hopper", {0, 0.9f, -0.05f}, {width - 0.2f, 1.6f, 0.3f}, "Grey"));
+    return cargo;
+}
+
 }  // namespace
 
 std::vector<NamedLook> CarLooks() {
@@ -141,10 +169,11 @@ std::vector<NamedLook> CarLooks() {
         fire.extras.push_back(stripe);
     carAndWreck(fire);
 
-    // A garbage truck: a white cab before a big green container.
+    // A garbage truck: a white cab with the fork arm on its right, before a big green tipping container.
     CarLook garbage = Truck("GarbageTruck", "White");
-    garbage.extras = {LoadBox("Container", 2.4f, -0.4f, 2.0f, 1.9f, -4.0f, "Green"),
-                      Block("Hopper", {0, 0.5f, -4.05f}, {2.2f, 1.6f, 0.3f}, "Grey")};
+    garbage.extras = {TippingBody(2.4f, -0.4f, 2.0f, 1.9f, -4.0f, "Green"),
+                      Block("Arm Mount", {1.22f, 1.66f, 3.0f}, {0.28f, 0.14f, 0.42f}, "Grey"),
+                      ForkArm({1.34f, 1.7f, 3.0f}, 2.0f)};
     carAndWreck(garbage);
     return looks;
 }

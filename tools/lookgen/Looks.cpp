@@ -4,7 +4,7 @@ namespace lookgen {
 
 std::vector<NamedLook> Looks() {
     std::vector<NamedLook> looks = CarLooks();
-    for (auto* more : {&OtherVehicleLooks, &PickupAndMarkerLooks})
+    for (auto* more : {&OtherVehicleLooks, &PropLooks, &PickupAndMarkerLooks})
         for (NamedLook& look : (*more)())
             looks.push_back(std::move(look));
     return looks;

@@ -43,6 +43,8 @@ const std::vector<Paint>& Palette() {
         {"AmmoYellow", {1.0f, 0.85f, 0.2f, 1}},
         {"Marker", {1.0f, 0.9f, 0.2f, 0.6f}},
         {"MarkerBlue", {0.3f, 0.6f, 1.0f, 0.6f}},
+        // A marked dumpster's flash.
+        {"Highlight", {1.0f, 0.93f, 0.35f, 1}},
     };
     return paints;
 }

@@ -1,7 +1,7 @@
 // The look's content: the generator makes the same files every time and the shipped ones are current; the
 // human controller poses the figure in every state with clips that load and loop without a jump; the
-// figure mesh is skinned to the rig's bones; the vehicle looks carry their wheels, doors, rotors, turret and
-// legs as pivots where the vehicles need them.
+// figure mesh is skinned to the rig's bones; the vehicle looks carry their wheels, doors, rotors, turret,
+// legs, fork arm and tipping body as pivots where the vehicles need them, the dumpster its lids.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -173,6 +173,29 @@ TEST(VehicleLooks, EveryOtherKindHasItsMovingPartsAsPivots) {
             ExpectPivot(root, path);
     }
     EXPECT_EQ(kinds, static_cast<int>(pivots.size()));
+}
+
+// The garbage truck's fork arm and tipping body, and the dumpster's lids and flashing panel, are pivots for
+// their animators; the panel hides inside the bin at rest (else every dumpster would show it).
+TEST(VehicleLooks, TheGarbageTruckAndTheDumpsterHaveTheirAnimatedPartsAsPivots) {
+    std::map<std::string, lookgen::LookNode> looks;
+    for (auto& [name, root] : lookgen::Looks())
+        looks.emplace(name, root);
+    ASSERT_TRUE(looks.count("Vehicles/GarbageTruck") && looks.count("Props/Dumpster"));
+    for (const char* path : {"Arm", "Arm/Forks", "Cargo"})
+        ExpectPivot(looks.at("Vehicles/GarbageTruck"), path);
+    const lookgen::LookNode& dumpster = looks.at("Props/Dumpster");
+    for (const char* path : {"LeftLid", "RightLid", "Glow"})
+        ExpectPivot(dumpster, path);
+    const lookgen::LookNode* body = Find(dumpster, "Body");
+    const lookgen::LookNode* panel = Find(dumpster, "Glow/Panel");
+    ASSERT_TRUE(body && panel);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_LT(panel->position[axis] + panel->scale[axis] / 2,
+                  body->position[axis] + body->scale[axis] / 2);
+        EXPECT_GT(panel->position[axis] - panel->scale[axis] / 2,
+                  body->position[axis] - body->scale[axis] / 2);
+    }
 }
 
 // The paths of a look's pivots, and every paint its shapes use.

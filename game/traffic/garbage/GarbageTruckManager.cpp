@@ -260,6 +260,31 @@ void GarbageTruckManager::StartDump() {
         waitingForCollect = true;
 }
 
+namespace {
+
+// The truck animator's body layer: its raising state, and the lowering state with its speed factor.
+constexpr const char* CargoLayer = "Cargo";
+constexpr const char* CargoRaiseState = "Tip";
+constexpr const char* CargoLowerState = "Lower";
+constexpr const char* CargoLowerSpeed = "LowerSpeed";
+
+}  // namespace
+
+void GarbageTruckManager::AnimateCargoLowering(float lowering) {
+    const int layer = animator ? animator->GetLayerIndex(CargoLayer) : -1;
+    if (layer < 0)
+        return;
+    // The lowering clip runs from fully up to down; a body stopped on its way up starts it where it stands.
+    const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(layer);
+    const float raised = state.IsName(CargoRaiseState) ? engine::Mathf::Clamp01(state.normalizedTime) : 0.0f;
+    if (raised <= 0.0f || lowering <= 0.0f) {
+        animator->Play(CargoLowerState, layer, 1.0f);
+        return;
+    }
+    animator->SetFloat(CargoLowerSpeed, raised * S::DumpBackAnimationDelay / lowering);
+    animator->Play(CargoLowerState, layer, 1.0f - raised);
+}
+
 float GarbageTruckManager::LoweringTime() const {
     return engine::Mathf::Clamp(endStartDumpingTime - startDumpingTime, 0.0f, S::DumpBackAnimationDelay);
 }
@@ -272,6 +297,7 @@ void GarbageTruckManager::EndDump() {
     endStartDumpingTime = engine::Time::time();
     const float lowering = LoweringTime();
     SetAnimatorInteger(S::CargoStateName, S::CargoDownStateValue);
+    AnimateCargoLowering(lowering);
     animationCargoTimer.Run(lowering);
     OpenAnimator(lowering + S::MinDelayToDisableAnimator);
     PlaySound(garbageAudioController ? garbageAudioController->cargoDown.get() : nullptr,

@@ -106,6 +106,8 @@ private:
     bool OnDumperTimer();
     void OnCheckerTimer();
     float LoweringTime() const;
+    // Brings the body's animation down from where it stands in `lowering` seconds.
+    void AnimateCargoLowering(float lowering);
     // The driving camera's tilt limit eases toward 35 degrees while the forks are down and back to its own
     // when they are up; only the player's truck moves his camera.
     void EaseCameraTilt();

@@ -1,7 +1,8 @@
 // Playtest on the generated city: the garbage job from the wheel to the pay. The player takes the garbage
 // truck parked on the park's lawn (it is put on the street across from the start); its job marks the
-// dumpsters along the street one after another; he drives up beside each, lowers the forks and lifts it, and
-// with the fourth aboard backs into the dump, tips the body and is paid.
+// dumpsters along the street one after another, each flashing; he drives up beside each, lowers the forks
+// and lifts it over the cab and back, and with the fourth aboard backs into the dump, tips the body, is paid
+// and lowers the body again.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,14 +81,16 @@ protected:
         Hold(KeyCode::A, error > 0.15f);
         Hold(KeyCode::D, error < -0.15f);
     }
-    void Brake() {
-        Hold(KeyCode::W, false);
+    // Stops the truck with the pedal against its way (rolling back, the reverse pedal only speeds it up).
+    void Brake(bool forward = true) {
+        const KeyCode against = forward ? KeyCode::S : KeyCode::W;
+        Hold(forward ? KeyCode::W : KeyCode::S, false);
         Hold(KeyCode::A, false);
         Hold(KeyCode::D, false);
-        Hold(KeyCode::S, true);
+        Hold(against, true);
         for (int i = 0; i < 400 && Speed() > 0.3f; ++i)
             Step(0.02f);
-        Hold(KeyCode::S, false);
+        Hold(against, false);
         Seconds(0.5f);
     }
     // Drives on (forward or back, at most at 4 m/s) until the condition holds, then stops; false when it
@@ -103,7 +106,7 @@ protected:
             reached = condition();
         }
         Hold(pedal, false);
-        Brake();
+        Brake(forward);
         return reached && condition();
     }
 
@@ -124,6 +127,20 @@ protected:
         truck->GetComponent<Rigidbody>()->SetVelocity(Vector3::zero);
         Seconds(1);
         return machine;
+    }
+
+    // Where a point is, seen from the truck.
+    Vector3 FromTruck(const Vector3& world) const { return truck->transform()->InverseTransformPoint(world); }
+    Transform* Part(const char* path) const { return truck->transform()->Find(path); }
+    // Whether the dumpster's flashing panel comes out through its face within the next second.
+    bool Flashes(ContainerParameters* dumpster) {
+        Transform* glow = dumpster->transform()->Find("Look/Glow");
+        bool out = false;
+        for (int i = 0; i < 50 && glow; ++i) {
+            Step(0.02f);
+            out = out || glow->localPosition().z > 0.05f;
+        }
+        return out;
     }
 
     PreferenceStore store;
@@ -147,23 +164,45 @@ TEST_F(CityGarbageJobTest, TheGarbageJobFromTheWheelToThePay) {
     Seconds(5);
     ASSERT_TRUE(job->IsTargeted());
     EXPECT_EQ(missions->GetRewards(), 500);
+    Transform* forks = Part("Look/Arm/Forks");
+    Transform* cargo = Part("Look/Cargo");
+    ASSERT_TRUE(forks && cargo);
+    EXPECT_LT(FromTruck(forks->position()).x, 1.5f) << "the fork head stowed at the cab's side";
     Press(KeyCode::N);  // forks down
     Seconds(2.5f);
     ASSERT_TRUE(machine->PitchforkIsDown());
+    EXPECT_GT(FromTruck(forks->position()).x, 2.3f) << "the fork head out over the curb";
+    EXPECT_LT(FromTruck(forks->position()).y, 1.3f);
     for (int load = 1; load <= 4; ++load) {
         GameObject* next = job->NearestContainer();
         auto* marked = next ? next->GetComponent<ContainerParameters>() : nullptr;
         ASSERT_NE(marked, nullptr) << "dumpster " << load;
         EXPECT_TRUE(marked->InMission());
-        // Up the lane until the forks have the marked dumpster in front of them, then lift it.
+        EXPECT_TRUE(Flashes(marked)) << "dumpster " << load;
+        // Up the lane until the forks have the marked dumpster beside them, then lift it.
         const bool got = DriveUntil([&] { return machine->SensedContainer() == marked; }, laneX);
         ASSERT_TRUE(got) << "dumpster " << load << " truck at " << truck->transform()->position().x << ", "
                          << truck->transform()->position().z;
         ASSERT_TRUE(machine->CanLift());
+        const Vector3 place = marked->transform()->position();
+        EXPECT_GT(FromTruck(place).x, 2.5f) << "on the sidewalk beside the cab";
+        EXPECT_LT(std::abs(FromTruck(place).z - FromTruck(forks->position()).z), 1.5f)
+            << "level with the forks";
         Press(KeyCode::L);
-        Seconds(11);
+        // Over the cab upside down, its lids hanging open, then set back down where it stood.
+        Seconds(4.5f);
+        const Vector3 over = FromTruck(marked->transform()->position());
+        EXPECT_GT(over.y, 3.8f) << "dumpster " << load;
+        EXPECT_LT(std::abs(over.x), 1.5f);
+        EXPECT_LT(Vector3::Dot(marked->transform()->up(), Vector3::up), -0.8f);
+        EXPECT_GT(Quaternion::Angle(marked->transform()->Find("Look/LeftLid")->localRotation(),
+                                    Quaternion::identity),
+                  90.0f);
+        Seconds(6.5f);
+        EXPECT_LT(Vector3::Distance(marked->transform()->position(), place), 0.1f) << "dumpster " << load;
         EXPECT_EQ(machine->AllCapacity(), load);
         EXPECT_FALSE(marked->IsFull()) << "emptied";
+        EXPECT_FALSE(Flashes(marked)) << "no longer marked";
         EXPECT_TRUE(missions->CompareMission(job->MissionKey())) << "the job goes on";
     }
     // Full: the job sends him to the dump just behind him; he backs in and tips the body.
@@ -174,10 +213,17 @@ TEST_F(CityGarbageJobTest, TheGarbageJobFromTheWheelToThePay) {
     }
     EXPECT_FALSE(machine->InFront()) << "backed in";
     Press(KeyCode::K);  // tip
-    Seconds(9);
+    Seconds(1.5f);
+    EXPECT_LT(Mathf::DeltaAngle(0.0f, cargo->localEulerAngles().x), -15.0f) << "the body rising";
+    Seconds(7.5f);
+    EXPECT_NEAR(Mathf::DeltaAngle(0.0f, cargo->localEulerAngles().x), -45.0f, 1.0f) << "tipped";
     EXPECT_EQ(machine->AllCapacity(), 0);
     EXPECT_FALSE(job->IsTargeted());
     EXPECT_EQ(save->score, money + 500) << "paid";
+    Press(KeyCode::J);  // body down
+    Seconds(3.5f);
+    EXPECT_NEAR(Mathf::DeltaAngle(0.0f, cargo->localEulerAngles().x), 0.0f, 1.0f) << "down on the frame";
+    EXPECT_TRUE(machine->CargoIsDown());
 }
 
 // A dumpster an AI truck has reserved is passed over; a leg whose 120 s run out ends the job as failed

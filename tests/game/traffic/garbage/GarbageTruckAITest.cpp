@@ -1,7 +1,10 @@
 // The AI garbage truck's choice of a dumpster: it reserves exactly one full dumpster within 20 m ahead on its
 // way, never one reserved already, and frees its reservation when the player takes the wheel or the truck is
-// taken away.
+// taken away; it lifts its dumpster from beside the cab.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "engine/core/Instantiate.h"
 #include "engine/data/Resources.h"
@@ -78,6 +81,30 @@ TEST_F(GarbageTruckAITest, ATruckTakenAwayLeavesNoDumpsterReserved) {
     engine::Object::Destroy(truck);
     Step(0.02f, 2);
     EXPECT_FALSE(point->IsFull());
+}
+
+// The truck pulls up with the dumpster beside its cab, within reach of its forks, lifts it over the cab,
+// empties it and sets it down again.
+TEST_F(GarbageTruckAITest, ATruckStopsBesideItsDumpsterAndLiftsItOverTheCab) {
+    AIPointController* point = Dumpster(5);
+    auto* dumpster = point->GetComponentInParent<game::ContainerParameters>();
+    const Vector3 place = dumpster->transform()->position();
+    GameObject* truck = Truck();
+    float highest = 0.0f;
+    float beside = 100.0f;
+    for (int i = 0; i < 1000 && dumpster->IsFull(); ++i) {
+        Step(0.02f);
+        const Vector3 seen = truck->transform()->InverseTransformPoint(dumpster->transform()->position());
+        highest = std::max(highest, seen.y);
+        if (dumpster->transform()->IsChildOf(truck->transform()))
+            beside = std::min(beside, std::abs(seen.z - 3.0f));
+    }
+    EXPECT_FALSE(dumpster->IsFull()) << "emptied";
+    EXPECT_GT(highest, 3.8f) << "over the cab";
+    EXPECT_LT(beside, 1.0f) << "lifted level with the fork arm";
+    Step(0.02f, 10);
+    EXPECT_NEAR(dumpster->transform()->position().y, place.y, 0.05f) << "set down on the sidewalk";
+    EXPECT_GT(Vector3::Dot(dumpster->transform()->up(), Vector3::up), 0.99f);
 }
 
 }  // namespace

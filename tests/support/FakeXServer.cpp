@@ -14,15 +14,15 @@ FakeXServer::FakeXServer(Mode mode) {
         sa.sin_family = AF_INET;
         sa.sin_port = htons(static_cast<uint16_t>(6000 + number_));
         sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (bind(fd_, reinterpret_cast<sockaddr*>(&sa), sizeof sa) == 0 && listen(fd_, 4) == 0)
+        // A gone server keeps its port bound without listening: connections are refused, and no other
+        // test process running beside this one can take the port and answer on it.
+        if (bind(fd_, reinterpret_cast<sockaddr*>(&sa), sizeof sa) == 0 &&
+            (mode == Mode::Gone || listen(fd_, 4) == 0))
             break;
         close(fd_);
         fd_ = -1;
     }
-    if (mode == Mode::Gone) {
-        close(fd_);
-        fd_ = -1;
-    } else if (mode != Mode::Silent) {
+    if (mode != Mode::Gone && mode != Mode::Silent) {
         // Serves one client after another until the destructor shuts the listener down.
         server_ = std::thread([this, mode] {
             for (int client; (client = accept(fd_, nullptr, nullptr)) >= 0;) {

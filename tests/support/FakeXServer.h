@@ -1,6 +1,6 @@
 // A stand-in X server for display checks: a TCP server on 127.0.0.1 at an X display's port (6000 + N)
 // that answers the connection request, accepts and never answers (a stale display), hangs up, or is gone
-// (nothing listens on its port).
+// (its port is held and nothing listens on it).
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/engine/anim/AnimTestSupport.h"
+#include "tests/support/TempPath.h"
 
 using namespace engine;
 
@@ -55,7 +56,7 @@ const char* kSwing =
 TEST_F(PoseTest, AClipSampledAtKnownTimesGivesItsKeyedRotations) {
     Rigged(std::string(R"([{"name": "Base Layer", "states": [
         {"name": "Swing", "loop": true, "length": 2, "clip": )") +
-                         kSwing + "}]}]");
+           kSwing + "}]}]");
     struct Case {
         float seconds;  // since the start
         float pitch;
@@ -173,9 +174,8 @@ TEST_F(PoseTest, ADisabledAnimatorLeavesTheBonesWhereOthersPutThem) {
 class ClipFileTest : public PoseTest {
 protected:
     ClipFileTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("clips-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = test_support::ProcessTempPath(
+            std::string("clips-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder / "Human");
     }
     ~ClipFileTest() override { std::filesystem::remove_all(folder); }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "tests/engine/nav/NavTest.h"
+#include "tests/support/TempPath.h"
 
 using namespace engine;
 
@@ -22,10 +23,8 @@ protected:
         NavMeshHit hit;
         return NavMesh::SamplePosition(p, hit, distance, NavMesh::AllAreas);
     }
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("navbake-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir = test_support::ProcessTempPath(
+        std::string("navbake-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void TearDown() override { std::filesystem::remove_all(dir); }
 };
 

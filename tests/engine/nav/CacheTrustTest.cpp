@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "tests/engine/nav/NavTest.h"
+#include "tests/support/TempPath.h"
 
 using namespace engine;
 using nav_internal::NavMeshDataContents;
@@ -31,9 +32,7 @@ protected:
         return s;
     }
     std::vector<NavMeshBuildSource> sources = {Floor(0, 20, 0, 20), Box({10, 1, 10}, {2, 2, 2}, 1)};
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("navtrust-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::path dir = test_support::ProcessTempPath("navtrust");
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     // The cache file of the sources' bake.
@@ -145,7 +144,7 @@ protected:
 };
 
 TEST_F(CacheFolderTest, TheCacheStaysInTheUsersCacheFolder) {
-    const std::string name = "navfolder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+    const std::string name = test_support::ProcessTempPath("navfolder").filename().string();
     NavMeshSurface* inside = Surface(name + "/meshes");
     EXPECT_EQ(inside->DataProblem(), "");
     inside->gameObject()->SetActive(true);

@@ -16,6 +16,7 @@
 #include "engine/viewer/PngFile.h"
 #include "engine/viewer/Viewer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempPath.h"
 
 using namespace engine;
 
@@ -65,7 +66,7 @@ TEST_F(ScreenshotTest, SkyGroundAndABuildingDifferInColour) {
     bar->AddComponent<Image>()->SetColor(Color(1, 1, 0, 1));
     Step();
 
-    std::string path = (std::filesystem::temp_directory_path() / "city-screenshot-test.png").string();
+    std::string path = test_support::ProcessTempPath("city-screenshot-test", ".png").string();
     std::string error;
     ASSERT_TRUE(WriteScreenshot(runtime, 320, 240, path, error)) << error;
     int width = 0, height = 0;

@@ -12,6 +12,7 @@
 #include "engine/viewer/PngFile.h"
 #include "engine/viewer/Viewer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempPath.h"
 
 using namespace engine;
 
@@ -78,8 +79,7 @@ protected:
     // The screenshot's pixel at a world point on the plane z = 0, seen by the camera.
     Color32 PixelAt(const Vector3& world) {
         const std::string path =
-            (std::filesystem::temp_directory_path() / ("city-skinned-" + std::to_string(++shots) + ".png"))
-                .string();
+            test_support::ProcessTempPath("city-skinned-" + std::to_string(++shots), ".png").string();
         std::string error;
         Step();
         EXPECT_TRUE(WriteScreenshot(runtime, 200, 150, path, error)) << error;

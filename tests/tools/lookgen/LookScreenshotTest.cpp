@@ -19,6 +19,7 @@
 #include "engine/viewer/Viewer.h"
 #include "game/GameTypes.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempPath.h"
 #include "tools/lookgen/FigureMesh.h"
 #include "tools/lookgen/Outfits.h"
 
@@ -96,8 +97,7 @@ protected:
     // The screenshot's pixels (RGBA, rows from the top), kept under the temporary folder when
     // CITY_KEEP_SCREENSHOT is set.
     std::string Shot(const std::string& name) {
-        const std::string path =
-            (std::filesystem::temp_directory_path() / ("city-look-" + name + ".png")).string();
+        const std::string path = test_support::ProcessTempPath("city-look-" + name, ".png").string();
         std::string error;
         EXPECT_TRUE(WriteScreenshot(runtime, 320, 240, path, error)) << error;
         int width = 0, height = 0;

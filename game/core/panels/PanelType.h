@@ -39,6 +39,23 @@ enum class PanelType {
     DogShop = 30,
 };
 
+// The quest, ATM and hacking dialogs: modal panels that hold the game paused until their own buttons close
+// them.
+constexpr bool IsModalDialog(PanelType type) {
+    switch (type) {
+        case PanelType::QuestOffer:
+        case PanelType::QuestNotification:
+        case PanelType::QuestCompleted:
+        case PanelType::QuestFailed:
+        case PanelType::ATMOffer:
+        case PanelType::HackingScreen:
+        case PanelType::HackingResult:
+            return true;
+        default:
+            return false;
+    }
+}
+
 inline engine::EnumNames<PanelType> DescribeEnum(PanelType) {
     return {{PanelType::Unknown, "Unknown"},
             {PanelType::Game, "Game"},

@@ -66,20 +66,7 @@ bool PanelsManager::HasPanel(PanelType type) const {
 }
 
 bool PanelsManager::ModalDialogShown() const {
-    if (!activePanel)
-        return false;
-    switch (activePanel->GetPanelType()) {
-        case PanelType::QuestOffer:
-        case PanelType::QuestNotification:
-        case PanelType::QuestCompleted:
-        case PanelType::QuestFailed:
-        case PanelType::ATMOffer:
-        case PanelType::HackingScreen:
-        case PanelType::HackingResult:
-            return true;
-        default:
-            return false;
-    }
+    return activePanel && IsModalDialog(activePanel->GetPanelType());
 }
 
 bool PanelsManager::CompareActivePanel(PanelType type) const {

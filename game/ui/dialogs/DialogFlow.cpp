@@ -19,25 +19,10 @@ std::string_view PanelName(PanelType type) {
 
 }  // namespace
 
-bool DialogFlow::IsDialog(PanelType type) {
-    switch (type) {
-        case PanelType::QuestOffer:
-        case PanelType::QuestNotification:
-        case PanelType::QuestCompleted:
-        case PanelType::QuestFailed:
-        case PanelType::ATMOffer:
-        case PanelType::HackingScreen:
-        case PanelType::HackingResult:
-            return true;
-        default:
-            return false;
-    }
-}
-
 PanelType DialogFlow::HudPanel() {
     auto* panels = ServiceLocator::Get<PanelsManager>(false);
     AbstractPanel* active = panels ? panels->ActivePanel() : nullptr;
-    if (!active || IsDialog(active->GetPanelType()))
+    if (!active || IsModalDialog(active->GetPanelType()))
         return PanelType::Game;
     return active->GetPanelType();
 }
@@ -59,7 +44,7 @@ void DialogFlow::Close(Pauser* pauser, PanelType hudPanel) {
         pauser->Resume();
     auto* panels = ServiceLocator::Get<PanelsManager>(false);
     AbstractPanel* active = panels ? panels->ActivePanel() : nullptr;
-    if (active && IsDialog(active->GetPanelType()))
+    if (active && IsModalDialog(active->GetPanelType()))
         panels->ShowPanel(hudPanel);
 }
 

@@ -14,7 +14,6 @@ class DialogFlow {
 public:
     DialogFlow() = delete;
 
-    static bool IsDialog(PanelType type);
     // The HUD panel shown now, or the on-foot panel while a dialog (or nothing) is shown.
     static PanelType HudPanel();
     // Pauses and shows the dialog; none, with an error and the game not paused, when the scene has no

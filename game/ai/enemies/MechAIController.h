@@ -18,13 +18,11 @@ class WeaponController;
 class MechAIStateMachine : public AIStateMachine {
 public:
     MechAIStateMachine(IAIEntity* entity, bool airborne) : AIStateMachine(entity), isAirborne(airborne) {}
-    AIState* DefaultState() override { return defaultState; }
 
 protected:
     void GenerateStates(std::vector<std::unique_ptr<AIState>>& states) override;
 
 private:
-    AIState* defaultState = nullptr;
     bool isAirborne = false;
 };
 

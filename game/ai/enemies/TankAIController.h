@@ -20,13 +20,9 @@ class WeaponController;
 class TankAIStateMachine : public AIStateMachine {
 public:
     using AIStateMachine::AIStateMachine;
-    AIState* DefaultState() override { return defaultState; }
 
 protected:
     void GenerateStates(std::vector<std::unique_ptr<AIState>>& states) override;
-
-private:
-    AIState* defaultState = nullptr;
 };
 
 class TankAIController : public EnemyVehicleAIController {

@@ -37,12 +37,16 @@ public:
     // The state the next update would switch to, without switching.
     AIState* GetNextState();
 
-    virtual AIState* DefaultState() = 0;
+    // The state taken when there is none yet or the current one names no next: the one GenerateStates
+    // remembered.
+    virtual AIState* DefaultState() { return defaultState; }
 
 protected:
-    // Creates the states, adds them to the list and remembers the default.
+    // Creates the states, adds them to the list and remembers the default in defaultState.
     virtual void GenerateStates(std::vector<std::unique_ptr<AIState>>& states) = 0;
     virtual void OnInitialize() {}
+
+    AIState* defaultState = nullptr;
 
 private:
     // Runtime state

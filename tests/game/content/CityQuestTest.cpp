@@ -297,24 +297,8 @@ TEST_F(CityQuestTest, MoneyIsDepositedAndWithdrawnAtAnATM) {
 }
 
 TEST_F(CityQuestTest, RexsTestDriveMakesACarAtTheCurbThatThePlayerGetsIntoAndDrivesThroughTheRings) {
-    QuestProvider* rex = Giver("Rex");
-    ASSERT_NE(rex, nullptr);
-    player->transform()->SetPosition(rex->transform()->position() + Vector3(2.5f, 0, 0));
-    Step(0.02f, 25);
-    ASSERT_TRUE(shared->interactButton->activeSelf());
-    Tap(shared->interactButton.get());
-    ASSERT_TRUE(Shown(PanelType::QuestOffer));
-    QuestItemControl* row = nullptr;
-    for (const auto& item : FindObjectOfType<QuestOfferPanel>(true)->Items())
-        if (item && item->gameObject()->activeSelf() && item->Text() == QuestName(7017))
-            row = item.get();
-    ASSERT_NE(row, nullptr) << "Rex offers the test drive";
-    Tap(row->Button()->gameObject());
-    Tap(Find("gui/QuestOfferPanel/Window/ButtonAccept"));
+    ASSERT_TRUE(Accept("Rex", 7017, "test_drive")) << "Rex offers the test drive";
     auto* quests = ServiceLocator::Get<QuestManager>();
-    ASSERT_NE(quests->CurrentQuest(), nullptr);
-    ASSERT_EQ(quests->CurrentQuest()->QuestID(), "test_drive");
-    Tap(Find("gui/QuestNotificationPanel/Window/ButtonExit"));
     ASSERT_TRUE(Shown(PanelType::Game));
 
     // The car stands at the curb north of the givers, the objective's arrow over it.
@@ -368,23 +352,8 @@ TEST_F(CityQuestTest, RexsTestDriveMakesACarAtTheCurbThatThePlayerGetsIntoAndDri
 // Rex's other job: a taxi pulls away from the curb with a driver into the traffic; the player who keeps
 // up with it (on foot here, put 20 m behind it every half second) is paid when the time is up.
 TEST_F(CityQuestTest, RexsTailTheCarSendsATaxiDownItsLaneAndPaysThePlayerWhoKeepsUp) {
-    QuestProvider* rex = Giver("Rex");
-    ASSERT_NE(rex, nullptr);
-    player->transform()->SetPosition(rex->transform()->position() + Vector3(2.5f, 0, 0));
-    Step(0.02f, 25);
-    Tap(shared->interactButton.get());
-    ASSERT_TRUE(Shown(PanelType::QuestOffer));
-    QuestItemControl* row = nullptr;
-    for (const auto& item : FindObjectOfType<QuestOfferPanel>(true)->Items())
-        if (item && item->gameObject()->activeSelf() && item->Text() == QuestName(7019))
-            row = item.get();
-    ASSERT_NE(row, nullptr) << "Rex offers the job";
-    Tap(row->Button()->gameObject());
-    Tap(Find("gui/QuestOfferPanel/Window/ButtonAccept"));
+    ASSERT_TRUE(Accept("Rex", 7019, "tail_the_car")) << "Rex offers the job";
     auto* quests = ServiceLocator::Get<QuestManager>();
-    ASSERT_NE(quests->CurrentQuest(), nullptr);
-    ASSERT_EQ(quests->CurrentQuest()->QuestID(), "tail_the_car");
-    Tap(Find("gui/QuestNotificationPanel/Window/ButtonExit"));
     ASSERT_TRUE(Shown(PanelType::Game));
 
     // The taxi stands at the curb with somebody at the wheel, and sets off along the street.
@@ -680,25 +649,17 @@ TEST_F(CityQuestTest, ACarParkedInAGarageIsThereAfterARestart) {
     auto* car = sedan->GetComponent<VehicleComponents>();
     player->GetComponent<CarDriver>()->RunDirectlySitting(car);
     Step(0.02f, 25);
-    const auto hold = [&](engine::GameObject* pedal, const std::function<bool()>& until) {
-        const Vector2 at = pedal->GetComponent<RectTransform>()->worldRect().center();
-        InputSystem::Of(runtime).Queue(InputEvent::FingerDown(5, at));
-        for (int i = 0; i < 300 && !until(); ++i)
-            Step(0.02f);
-        InputSystem::Of(runtime).Queue(InputEvent::FingerUp(5, at));
-        Step(0.02f);
-    };
     auto* body = sedan->GetComponent<Rigidbody>();
     const auto stopped = [&] { return body->velocity().magnitude() < 0.3f; };
-    hold(shared->vehicleForwardButton.get(),
+    Hold(shared->vehicleForwardButton.get(),
          [&] { return Vector3::Distance(sedan->transform()->position(), front) < 3.0f; });
-    hold(shared->vehicleBackButton.get(), stopped);
+    Hold(shared->vehicleBackButton.get(), stopped);
     for (int i = 0; i < 300 && doors->State != GarageDoorsState::Opened; ++i)
         Step(0.02f);
     ASSERT_EQ(doors->State, GarageDoorsState::Opened);
-    hold(shared->vehicleForwardButton.get(),
+    Hold(shared->vehicleForwardButton.get(),
          [&] { return Vector3::Distance(sedan->transform()->position(), inside) < 2.0f; });
-    hold(shared->vehicleBackButton.get(), stopped);
+    Hold(shared->vehicleBackButton.get(), stopped);
     ASSERT_LT(Vector3::Distance(sedan->transform()->position(), inside), 2.5f) << "in the garage";
 
     // Out of the car and away from the garage: the doors shut and the car is kept.

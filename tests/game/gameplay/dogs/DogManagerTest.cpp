@@ -20,7 +20,7 @@
 #include "game/gameplay/dogs/Dog.h"
 #include "game/gameplay/dogs/DogManager.h"
 #include "game/gameplay/dogs/DogSpot.h"
-#include "tests/game/core/GameTest.h"
+#include "tests/game/gameplay/dogs/DogsTest.h"
 
 using namespace engine;
 using game::Dog;
@@ -28,31 +28,10 @@ using game::DogSlot;
 
 namespace gameplaytest {
 
-// The shipped dog settings (husky is the default; levels at 0, 100, 300, 600 and 1000 experience; 10 per
-// kill) with one template for every kind, a player, the save tree and a manager with a spot per slot.
-class DogManagerTest : public coretest::GameTest {
+// The dogs' world with a manager made on demand, with a spot per slot.
+class DogManagerTest : public dogstest::DogsTest {
 protected:
-    DogManagerTest() {
-        PlayerPrefs::DeleteAll();
-        // The player first: the locator's facade is made at its first use.
-        player = Make("Player");
-        player->SetTag(game::Tags::Player);
-        player->AddComponent<BoxCollider>();
-        Make("Config")->AddComponent<game::ConfigContainer>()->gameConfig = &config;
-        saves = Make("Saves")->AddComponent<game::SaveEntities>();
-        settings = game::SettingsManager::DogSettings();
-        // An active template under an inactive holder, as a template asset is: copies come out active.
-        GameObject* holder = Make("Templates");
-        holder->SetActive(false);
-        GameObject* dogTemplate = Make("Dog", holder);
-        dogTemplate->AddComponent<game::Health>();
-        dogTemplate->AddComponent<game::DogAIController>();
-        dogTemplate->AddComponent<BoxCollider>();
-        auto* dog = dogTemplate->AddComponent<Dog>();
-        if (settings)
-            for (auto& kind : settings->dogs)
-                kind.prefab = dog;
-    }
+    DogManagerTest() { player->AddComponent<BoxCollider>(); }
 
     void SetUp() override { ASSERT_NE(settings, nullptr) << "the shipped dog settings did not load"; }
 
@@ -77,11 +56,6 @@ protected:
     void Send(const std::string& id, const MessageArg& data = {}) {
         game::ServiceLocator::SendMessage(id, nullptr, data);
     }
-
-    game::GameConfigScriptableObject config;
-    game::SaveEntities* saves = nullptr;
-    GameObject* player = nullptr;
-    game::DogSettings* settings = nullptr;
 };
 
 TEST_F(DogManagerTest, AFirstStartGivesTheDefaultDogAtThePrimarySpot) {

@@ -21,7 +21,7 @@
 #include "game/ui/dogs/DogEquipButton.h"
 #include "game/ui/dogs/DogEquipDialog.h"
 #include "game/ui/dogs/DogShopPanel.h"
-#include "tests/game/core/GameTest.h"
+#include "tests/game/gameplay/dogs/DogsTest.h"
 
 using namespace engine;
 using game::DogSlot;
@@ -29,25 +29,9 @@ using State = game::DogShopPanel::State;
 
 namespace uitest {
 
-class DogShopTest : public coretest::GameTest {
+class DogShopTest : public dogstest::DogsTest {
 protected:
     DogShopTest() {
-        PlayerPrefs::DeleteAll();
-        player = Make("Player");
-        player->SetTag(game::Tags::Player);
-        Make("Config")->AddComponent<game::ConfigContainer>()->gameConfig = &config;
-        saves = Make("Saves")->AddComponent<game::SaveEntities>();
-        settings = game::SettingsManager::DogSettings();
-        GameObject* holder = Make("Templates");
-        holder->SetActive(false);
-        GameObject* dogTemplate = Make("Dog", holder);
-        dogTemplate->AddComponent<game::Health>();
-        dogTemplate->AddComponent<game::DogAIController>();
-        dogTemplate->AddComponent<BoxCollider>();
-        auto* dog = dogTemplate->AddComponent<game::Dog>();
-        if (settings)
-            for (auto& kind : settings->dogs)
-                kind.prefab = dog;
         GameObject* dogs = Make("Dogs");
         dogs->SetActive(false);
         manager = dogs->AddComponent<game::DogManager>();
@@ -90,10 +74,6 @@ protected:
         return n;
     }
 
-    game::GameConfigScriptableObject config;
-    GameObject* player;
-    game::SaveEntities* saves;
-    game::DogSettings* settings;
     game::DogManager* manager;
     game::DogShopPanel* shop;
     game::DogEquipDialog* equip;

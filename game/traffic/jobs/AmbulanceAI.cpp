@@ -18,12 +18,7 @@ void AmbulanceAI::Awake() {
 }
 
 void AmbulanceAI::Update() {
-    if (!InAIMode()) {
-        StopSirene();
-        driverIsGettingOut = false;
-        return;
-    }
-    if (driverIsGettingOut)
+    if (!OnDuty())
         return;
     if (checkDeathsTimer.Done()) {
         checkDeathsTimer.Run(SearchInterval);

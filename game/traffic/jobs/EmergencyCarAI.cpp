@@ -35,6 +35,15 @@ bool EmergencyCarAI::InAIMode() const {
     return vehicleModesHandler && vehicleModesHandler->mode == VehicleMode::AI;
 }
 
+bool EmergencyCarAI::OnDuty() {
+    if (!InAIMode()) {
+        StopSirene();
+        driverIsGettingOut = false;
+        return false;
+    }
+    return !driverIsGettingOut;
+}
+
 void EmergencyCarAI::RunSirene() {
     if (sirene)
         sirene->Run();

@@ -54,6 +54,9 @@ protected:
     void RunSirene();
     void StopSirene();
     bool InAIMode() const;
+    // The start of each kind's frame: outside AI mode the siren stops and a crew member's getting out is
+    // forgotten. Whether the kind's job runs this frame: in AI mode while no crew member is getting out.
+    bool OnDuty();
 
     // Collaborators found at creation
     engine::Ref<VehicleComponents> vehicleComponents;

@@ -47,12 +47,7 @@ void PoliceCarAI::CheckDeaths() {
 }
 
 void PoliceCarAI::Update() {
-    if (!InAIMode()) {
-        StopSirene();
-        driverIsGettingOut = false;
-        return;
-    }
-    if (driverIsGettingOut)
+    if (!OnDuty())
         return;
     if (checkDeathsTimer.Done()) {
         checkDeathsTimer.Run(SearchInterval);

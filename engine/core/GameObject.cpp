@@ -212,44 +212,47 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
     return nullptr;
 }
 
-GameObject* GameObject::FindWithTag(const std::string& tag) {
+namespace {
+
+// Visits the active objects with the tag, scene by scene (through a scene's tag index where it has one),
+// until the visitor returns true. An undefined tag throws.
+template <typename Visit>
+void VisitActiveWithTag(const std::string& tag, Visit&& visit) {
     Runtime* runtime = Runtime::Current();
     if (!runtime)
-        return nullptr;
+        return;
     if (!runtime->settings().IsTagDefined(tag))
         throw TagNotDefined(tag);
     for (Scene* scene : runtime->loadedScenes()) {
         if (const std::vector<GameObject*>* tagged = scene->TaggedObjects(tag)) {
             for (GameObject* o : *tagged)
-                if (o->activeInHierarchy())
-                    return o;
+                if (o->activeInHierarchy() && visit(o))
+                    return;
             continue;
         }
         for (GameObject* o : scene->AllObjects())
-            if (o->activeInHierarchy() && o->tag_ == tag)
-                return o;
+            if (o->activeInHierarchy() && o->tag() == tag && visit(o))
+                return;
     }
-    return nullptr;
+}
+
+}  // namespace
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+    GameObject* found = nullptr;
+    VisitActiveWithTag(tag, [&](GameObject* o) {
+        found = o;
+        return true;
+    });
+    return found;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> out;
-    Runtime* runtime = Runtime::Current();
-    if (!runtime)
-        return out;
-    if (!runtime->settings().IsTagDefined(tag))
-        throw TagNotDefined(tag);
-    for (Scene* scene : runtime->loadedScenes()) {
-        if (const std::vector<GameObject*>* tagged = scene->TaggedObjects(tag)) {
-            for (GameObject* o : *tagged)
-                if (o->activeInHierarchy())
-                    out.push_back(o);
-            continue;
-        }
-        for (GameObject* o : scene->AllObjects())
-            if (o->activeInHierarchy() && o->tag_ == tag)
-                out.push_back(o);
-    }
+    VisitActiveWithTag(tag, [&](GameObject* o) {
+        out.push_back(o);
+        return false;
+    });
     return out;
 }
 

@@ -169,9 +169,10 @@ std::vector<NamedLook> CarLooks() {
         fire.extras.push_back(stripe);
     carAndWreck(fire);
 
-    // A garbage truck: a white cab with the fork arm on its right, before a big green tipping container.
+    // A garbage truck: a white cab with the fork arm on its right, before a big green tipping container (a
+    // shade wider than the frame it rests on, so that their sides do not flicker into each other).
     CarLook garbage = Truck("GarbageTruck", "White");
-    garbage.extras = {TippingBody(2.4f, -0.4f, 2.0f, 1.9f, -4.0f, "Green"),
+    garbage.extras = {TippingBody(2.44f, -0.4f, 2.0f, 1.9f, -4.0f, "Green"),
                       Block("Arm Mount", {1.22f, 1.66f, 3.0f}, {0.28f, 0.14f, 0.42f}, "Grey"),
                       ForkArm({1.34f, 1.7f, 3.0f}, 2.0f)};
     carAndWreck(garbage);

@@ -31,6 +31,8 @@ constexpr float AlignedHeading = 0.9f;
 constexpr float AheadAngle = 30.0f;
 // The longest a truck backs away from a dumpster it gave up or emptied.
 constexpr float MaxBackingTime = 6.0f;
+// Slower than this (m/s) a truck counts as standing for a lift.
+constexpr float StandingSpeed = 0.3f;
 
 }  // namespace
 
@@ -44,6 +46,7 @@ void GarbageTruckAI::Awake() {
     skidBrake = GetComponentInChildrenSafe<SkidBrake>(gameObject(), true);
     garbageTruckManager = CustomUnityExtensions::GetComponentSafe<GarbageTruckManager>(gameObject());
     containerDetector = GetComponentInChildrenSafe<ContainerDetectorController>(gameObject(), true);
+    body = GetComponent<engine::Rigidbody>();
     if (carCtrl)
         defaultTopSpeed = carCtrl->m_Topspeed;
     checkDumpsterTimer.Run(S::AiCheckDumpsterDelay);
@@ -146,6 +149,7 @@ void GarbageTruckAI::FixedUpdate() {
     }
     if (vehicleModesHandler->mode != VehicleMode::AI)
         return;
+    LiftWhenStanding();
     // Backed away long enough without leaving a dumpster's trigger (given up far from it): drive on.
     if (backingTimer.Done()) {
         backingTimer.Stop();
@@ -265,15 +269,26 @@ void GarbageTruckAI::GoTarget() {
 void GarbageTruckAI::StartCollect() {
     ForceBrake(LiftWaitTime);
     engine::Transform* target = Target();
-    if (garbageTruckManager) {
-        if (target)
-            garbageTruckManager->SetActualContainer(target->GetComponentInParent<ContainerParameters>(true));
-        garbageTruckManager->Collect();
-    }
+    liftContainer = target ? target->GetComponentInParent<ContainerParameters>(true) : nullptr;
+    liftPending = true;
     liftingDumpsterTimer.Run(LiftWaitTime);
     StayAINavigate();
     collecting = true;
     canMove = false;
+    LiftWhenStanding();
+}
+
+// Braking from its approach a truck still rolls a metre or two: a dumpster already on the forks would ride
+// along and be set down that much further along the sidewalk, a little further at every visit.
+void GarbageTruckAI::LiftWhenStanding() {
+    if (!liftPending || (body && body->velocity().magnitude() > StandingSpeed))
+        return;
+    liftPending = false;
+    if (!garbageTruckManager)
+        return;
+    if (liftContainer)
+        garbageTruckManager->SetActualContainer(liftContainer.get());
+    garbageTruckManager->Collect();
 }
 
 void GarbageTruckAI::GoBack() {
@@ -290,6 +305,7 @@ void GarbageTruckAI::ResetParameters() {
     if (carCtrl)
         carCtrl->m_Topspeed = defaultTopSpeed;
     collecting = false;
+    liftPending = false;
     liftingDumpsterTimer.Stop();
     actionDumpsterTimer.Stop();
     SetTarget(nullptr);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/services/DurationTimer.h"
 
 namespace game {
@@ -18,6 +19,7 @@ class AIPointController;
 class AIVehicleModesHandler;
 class CarController;
 class ContainerDetectorController;
+class ContainerParameters;
 class GarbageTruckManager;
 class ManualVehicleController;
 class SkidBrake;
@@ -67,6 +69,8 @@ private:
     float AngleTo(const engine::Transform* target) const;
     bool TargetIsFinish() const;
     void ForceBrake(float seconds);
+    // Runs the lift StartCollect asked for once the truck stands.
+    void LiftWhenStanding();
 
     // Collaborators found at creation
     engine::Ref<VehicleModesHandler> vehicleModesHandler;
@@ -77,6 +81,7 @@ private:
     engine::Ref<SkidBrake> skidBrake;
     engine::Ref<GarbageTruckManager> garbageTruckManager;
     engine::Ref<ContainerDetectorController> containerDetector;
+    engine::Ref<engine::Rigidbody> body;
     std::vector<engine::Ref<engine::GameObject>> containers;
 
     // Runtime state
@@ -90,6 +95,9 @@ private:
     bool hasPoint = false;
     bool collecting = false;
     bool canMove = true;
+    // A lift asked for while the truck still rolled, and the dumpster it is for.
+    bool liftPending = false;
+    engine::Ref<ContainerParameters> liftContainer;
     float defaultTopSpeed = 0.0f;
 };
 

@@ -83,8 +83,8 @@ TEST_F(GarbageTruckAITest, ATruckTakenAwayLeavesNoDumpsterReserved) {
     EXPECT_FALSE(point->IsFull());
 }
 
-// The truck pulls up with the dumpster beside its cab, within reach of its forks, lifts it over the cab,
-// empties it and sets it down again.
+// The truck pulls up with the dumpster beside its cab, within reach of its forks, and once it stands lifts
+// it over the cab, empties it and sets it back where it stood.
 TEST_F(GarbageTruckAITest, ATruckStopsBesideItsDumpsterAndLiftsItOverTheCab) {
     AIPointController* point = Dumpster(5);
     auto* dumpster = point->GetComponentInParent<game::ContainerParameters>();
@@ -103,7 +103,8 @@ TEST_F(GarbageTruckAITest, ATruckStopsBesideItsDumpsterAndLiftsItOverTheCab) {
     EXPECT_GT(highest, 3.8f) << "over the cab";
     EXPECT_LT(beside, 1.0f) << "lifted level with the fork arm";
     Step(0.02f, 10);
-    EXPECT_NEAR(dumpster->transform()->position().y, place.y, 0.05f) << "set down on the sidewalk";
+    EXPECT_LT(Vector3::Distance(dumpster->transform()->position(), place), 0.1f)
+        << "set down where it stood, not carried along while the truck braked";
     EXPECT_GT(Vector3::Dot(dumpster->transform()->up(), Vector3::up), 0.99f);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/nav/internal/NavMeshDataContents.h"
 #include "tests/engine/nav/NavTest.h"
 #include "tests/support/TempPath.h"
 
@@ -146,6 +147,35 @@ TEST_F(BakeTest, TheCacheKeepsABakeByItsInputsAndRebakesWhenTheFileIsDamaged) {
     EXPECT_EQ(NavMeshData::Load((dir / "missing.bin").string()), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error,
                              "NavMeshData: '" + (dir / "missing.bin").string() + "' could not be opened."));
+}
+
+// A seeded run walks the same paths on any machine: the bake does not depend on how many threads share
+// its tiles or in which order they finish, and a mesh read back from its cache file is the one baked.
+TEST_F(BakeTest, TheMeshIsTheSameForAnyNumberOfThreadsAndWhenReadFromItsCache) {
+    const std::vector<NavMeshBuildSource> sources = {Floor(0, 40, 0, 40), Box({10, 1, 10}, {2, 2, 2}),
+                                                     Box({25, 0.4f, 30}, {8, 0.8f, 3}),
+                                                     Box({33, 1.5f, 12}, {4, 3, 9}, 1)};
+    NavMeshBuildSettings one = Settings();
+    one.buildThreads = 1;
+    auto alone = NavMeshBuilder::BuildNavMeshData(one, sources);
+    ASSERT_NE(alone, nullptr);
+    ASSERT_GT(alone->contents().layers.size(), 16u) << "enough tiles to share out";
+    for (int threads : {2, 7, 32}) {
+        NavMeshBuildSettings many = Settings();
+        many.buildThreads = threads;
+        auto shared = NavMeshBuilder::BuildNavMeshData(many, sources);
+        ASSERT_NE(shared, nullptr);
+        EXPECT_EQ(shared->contents().layers, alone->contents().layers) << threads << " threads";
+        EXPECT_EQ(shared->contents().tiles, alone->contents().tiles) << threads << " threads";
+    }
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(alone->Save((dir / "mesh.bin").string()));
+    std::string problem;
+    auto read = NavMeshData::Read((dir / "mesh.bin").string(), problem);
+    ASSERT_NE(read, nullptr) << problem;
+    EXPECT_EQ(read->contents().tiles, alone->contents().tiles);
+    EXPECT_EQ(read->contents().maxTiles, alone->contents().maxTiles);
+    EXPECT_EQ(read->contents().maxPolysPerTile, alone->contents().maxPolysPerTile);
 }
 
 TEST_F(BakeTest, AnInstalledMeshServesItsSceneAndIsRemoved) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -76,11 +77,33 @@ std::string PlayedOut(const AppRun& run) {
     return text.substr(0, text.find("frame cost"));
 }
 
+// The navigation meshes cached under the cache folder.
+int CachedMeshes(const std::filesystem::path& cache) {
+    int n = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(cache))
+        n += e.path().filename().string().starts_with("navmesh-");
+    return n;
+}
+
 TEST_F(CityAppTest, TheSameSeedAndInputGiveTheSameEndState) {
+    // The first run bakes the city's navigation mesh into a cache folder of its own (as on a fresh
+    // machine), the later ones read it back.
+    const std::filesystem::path cache = folder / "cache";
+    std::filesystem::create_directories(cache);
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    const std::string savedCacheHome = cacheHome ? cacheHome : "";
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    struct Restore {
+        std::string value;
+        bool was;
+        ~Restore() { was ? setenv("XDG_CACHE_HOME", value.c_str(), 1) : unsetenv("XDG_CACHE_HOME"); }
+    } restore{savedCacheHome, cacheHome != nullptr};
+
     const std::string script = Write("walk.json", kWalk);
     const AppRun first = Run({"--menu-start", "--seconds", "14", "--seed", "7", "--input", script});
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.summary.scene, CityApp::GameScene);
+    EXPECT_EQ(CachedMeshes(cache), 1);
     // A run in between that shoots (heard by everybody around) and drives leaves nothing behind for the
     // next run in the same process.
     std::string shots;

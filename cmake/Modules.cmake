@@ -17,7 +17,10 @@ function(project_tests target folder)
     endif()
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+    # Listing the tests of a sanitizer build takes over a second (1.3 to 1.8 s for the app's tests), several
+    # times that on a loaded machine: the default limit of 5 s made whole test runs fail there.
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
                          PROPERTIES ENVIRONMENT
                          "CITY_CONTENT=${PROJECT_SOURCE_DIR}/content;XDG_CACHE_HOME=${PROJECT_BINARY_DIR}/test-cache")
 endfunction()

@@ -21,9 +21,10 @@ protected:
     }
     ~UrlOpenerTest() override { fs::remove_all(folder); }
 
-    // Waits for a file the child writes; the child runs on its own.
+    // Waits for a file the child writes; the child runs on its own, and on a loaded machine it may take
+    // seconds to start (up to a minute here).
     std::string WaitForFile(const fs::path& path) {
-        for (int i = 0; i < 500 && !fs::exists(path.string() + ".done"); ++i)
+        for (int i = 0; i < 6000 && !fs::exists(path.string() + ".done"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ifstream in(path);
         std::stringstream text;

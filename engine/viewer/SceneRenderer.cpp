@@ -7,25 +7,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "engine/viewer/EffectGeometry.h"
 
 namespace engine {
 namespace {
@@ -75,6 +81,38 @@ void main() {
     float distance = length(worldPosition - cameraPosition);
     float fog = clamp((distance - 150.0) / 450.0, 0.0, 0.8);
     fragment = vec4(mix(lit, fogColor, fog), color.a);
+})";
+
+// Particles, lines and trails: world-space triangles with a colour at each vertex, fogged like the meshes.
+const char* kEffectVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 color;
+layout(location = 2) in vec2 corner;
+uniform mat4 viewProjection;
+out vec4 vertexColor;
+out vec3 worldPosition;
+out vec2 square;
+void main() {
+    vertexColor = color;
+    square = corner;
+    worldPosition = position;
+    gl_Position = viewProjection * vec4(position, 1.0);
+})";
+
+const char* kEffectFragment = R"(#version 330 core
+in vec4 vertexColor;
+in vec3 worldPosition;
+in vec2 square;
+uniform vec3 cameraPosition;
+uniform vec3 fogColor;
+out vec4 fragment;
+void main() {
+    // A particle's square fades out towards its rim into a soft disc.
+    float rim = 1.0 - smoothstep(0.6, 1.0, length(square));
+    if (rim <= 0.0) discard;
+    float distance = length(worldPosition - cameraPosition);
+    float fog = clamp((distance - 150.0) / 450.0, 0.0, 0.8);
+    fragment = vec4(mix(vertexColor.rgb, fogColor, fog), vertexColor.a * rim);
 })";
 
 const char* kSkyVertex = R"(#version 330 core
@@ -176,8 +214,9 @@ const char* kFontPaths[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 }  // namespace
 
 struct SceneRenderer::Impl {
-    GLuint meshProgram = 0, skyProgram = 0, quadProgram = 0;
-    GLuint emptyVao = 0, quadVao = 0, quadVbo = 0, whiteTexture = 0;
+    GLuint meshProgram = 0, skyProgram = 0, quadProgram = 0, effectProgram = 0;
+    GLuint emptyVao = 0, quadVao = 0, quadVbo = 0, whiteTexture = 0, effectVao = 0, effectVbo = 0;
+    std::vector<EffectVertex> effects;        // this frame's particles, lines and trails
     std::unordered_map<int, GpuMesh> meshes;  // by mesh instance id
     std::map<std::pair<std::string, int>, TextTexture> texts;
     std::map<int, TTF_Font*> fonts;
@@ -204,6 +243,10 @@ struct SceneRenderer::Impl {
             glDeleteProgram(skyProgram);
         if (quadProgram)
             glDeleteProgram(quadProgram);
+        if (effectProgram)
+            glDeleteProgram(effectProgram);
+        glDeleteVertexArrays(1, &effectVao);
+        glDeleteBuffers(1, &effectVbo);
     }
 
     GpuMesh& Upload(const Mesh& mesh) {
@@ -505,6 +548,44 @@ struct SceneRenderer::Impl {
             glDepthMask(GL_TRUE);
             glDisable(GL_BLEND);
         }
+        DrawEffects(*render, *camera, viewProjection);
+    }
+
+    // Lines, trails and particles over the scene, blended, tested against the depth of what stands before
+    // them without writing their own, all from one buffer filled this frame.
+    void DrawEffects(const RenderSystem& render, const Camera& camera, const Matrix4x4& viewProjection) {
+        const Transform& eye = *camera.transform();
+        const EffectView view{eye.position(), eye.right(), eye.up()};
+        effects.clear();
+        for (Renderer* renderer : render.renderers()) {
+            if (!IsAlive(renderer) || !renderer->enabled() || !renderer->gameObject()->activeInHierarchy())
+                continue;
+            if (auto* line = dynamic_cast<LineRenderer*>(renderer))
+                AppendLine(*line, view.eye, effects);
+            else if (auto* trail = dynamic_cast<TrailRenderer*>(renderer))
+                AppendTrail(*trail, view.eye, effects);
+        }
+        for (ParticleSystem* system : render.particleSystems())
+            if (IsAlive(system) && system->gameObject()->activeInHierarchy())
+                AppendParticles(*system, view, effects);
+        if (effects.empty())
+            return;
+        glUseProgram(effectProgram);
+        glUniformMatrix4fv(glGetUniformLocation(effectProgram, "viewProjection"), 1, GL_FALSE,
+                           viewProjection.m);
+        glUniform3f(glGetUniformLocation(effectProgram, "cameraPosition"), view.eye.x, view.eye.y,
+                    view.eye.z);
+        glUniform3f(glGetUniformLocation(effectProgram, "fogColor"), 0.78f, 0.86f, 0.93f);
+        glBindVertexArray(effectVao);
+        glBindBuffer(GL_ARRAY_BUFFER, effectVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(effects.size() * sizeof(EffectVertex)),
+                     effects.data(), GL_STREAM_DRAW);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(effects.size()));
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
     }
 
     void DrawUi(Runtime& runtime, int width, int height) {
@@ -569,8 +650,21 @@ bool SceneRenderer::Init(std::string& error) {
     d.meshProgram = Link(kMeshVertex, kMeshFragment, error);
     d.skyProgram = d.meshProgram ? Link(kSkyVertex, kSkyFragment, error) : 0;
     d.quadProgram = d.skyProgram ? Link(kQuadVertex, kQuadFragment, error) : 0;
-    if (!d.quadProgram)
+    d.effectProgram = d.quadProgram ? Link(kEffectVertex, kEffectFragment, error) : 0;
+    if (!d.effectProgram)
         return false;
+    glGenVertexArrays(1, &d.effectVao);
+    glGenBuffers(1, &d.effectVbo);
+    glBindVertexArray(d.effectVao);
+    glBindBuffer(GL_ARRAY_BUFFER, d.effectVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                          reinterpret_cast<void*>(offsetof(EffectVertex, r)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                          reinterpret_cast<void*>(offsetof(EffectVertex, u)));
     glGenVertexArrays(1, &d.emptyVao);
     glGenVertexArrays(1, &d.quadVao);
     glGenBuffers(1, &d.quadVbo);

@@ -489,6 +489,11 @@ void CharacterBuilder::AddRope(GameObject* root, int layer) {
     rope->pullCurve = dynamic_cast<game::RopePullCurve*>(library_.LoadAsset("Player/RopePullCurve"));
     auto* line = Child(root, "RopeLine", layer)->AddComponent<engine::LineRenderer>();
     line->SetPositionCount(2);
+    // A thin brown cord from the hand to where the rope holds.
+    line->SetStartWidth(0.05f);
+    line->SetEndWidth(0.05f);
+    line->SetStartColor(engine::Color(0.4f, 0.28f, 0.15f, 1.0f));
+    line->SetEndColor(engine::Color(0.4f, 0.28f, 0.15f, 1.0f));
     line->SetEnabled(false);
 }
 

@@ -55,8 +55,6 @@ void GameObject::SetLayer(int layer) {
     }
     if (layer_ == layer)
         return;
-    if (scene_)
-        ++scene_->stateEpoch_;
     layer_ = layer;
     transform_->ReportChange();
 }

@@ -51,9 +51,6 @@ public:
         return it == systems_.end() ? nullptr : static_cast<T*>(it->second);
     }
     const std::vector<std::unique_ptr<SceneSystem>>& systems() const { return systemList_; }
-    // Bumped whenever an object of the scene changes its world pose or its layer; systems that mirror
-    // objects (physics) compare it to skip their scan when nothing changed.
-    unsigned long long stateEpoch() const { return stateEpoch_; }
     // Bumped whenever a component is added to or removed from an object of the scene.
     unsigned long long componentEpoch() const { return componentEpoch_; }
     // Bumped whenever an object of the scene gets another parent (or none).
@@ -91,7 +88,6 @@ private:
     std::vector<GameObject*> roots_;
     std::unordered_map<const void*, SceneSystem*> systems_;
     std::vector<std::unique_ptr<SceneSystem>> systemList_;
-    unsigned long long stateEpoch_ = 0;
     unsigned long long componentEpoch_ = 0;
     unsigned long long hierarchyEpoch_ = 0;
     // Tagged objects by tag, each list in the order of objects_ (finds by tag read it, not every object).

@@ -13,19 +13,14 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
+// The pose of this transform and of everything below it changed.
 void Transform::MarkDirty() {
-    if (GameObject* object = gameObject(); object && object->scene())
-        ++object->scene()->stateEpoch_;
-    MarkSubtreeDirty();
-}
-
-void Transform::MarkSubtreeDirty() {
     dirty_ = true;
     hasChanged = true;
     ++poseVersion_;
     ReportChange();
     for (Transform* child : children_)
-        child->MarkSubtreeDirty();
+        child->MarkDirty();
 }
 
 void Transform::UpdateWorld() const {

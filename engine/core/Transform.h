@@ -117,7 +117,6 @@ private:
     friend class Runtime;
 
     void MarkDirty();
-    void MarkSubtreeDirty();
     void UpdateWorld() const;
     void RemoveFromParent();
 
@@ -125,15 +124,15 @@ private:
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_ = Vector3::one;
 
-    // Runtime state
+    // Runtime state; what a move writes sits beside the local pose, the cached world pose after it.
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    mutable bool dirty_ = true;
-    mutable Matrix4x4 localToWorld_;
-    mutable Quaternion worldRotation_;
     unsigned long long poseVersion_ = 0;
     TransformWatcher* watcher_ = nullptr;
     bool changeReported_ = false;
+    mutable bool dirty_ = true;
+    mutable Matrix4x4 localToWorld_;
+    mutable Quaternion worldRotation_;
 };
 
 }  // namespace engine

@@ -93,22 +93,6 @@ TEST_F(TransformTest, PoseVersionChangesWithTheParent) {
     EXPECT_NE(c->poseVersion(), before);
 }
 
-TEST_F(TransformTest, TheSceneEpochMovesWithPoseAndLayerChangesOnly) {
-    Transform* p = Make("p")->transform();
-    Make("c", p->gameObject());
-    Scene& scene = *p->gameObject()->scene();
-    auto before = scene.stateEpoch();
-    p->position();
-    p->gameObject()->SetTag("Untagged");
-    p->gameObject()->SetLayer(0);
-    EXPECT_EQ(scene.stateEpoch(), before);
-    p->SetLocalScale({2, 2, 2});
-    auto moved = scene.stateEpoch();
-    EXPECT_NE(moved, before);
-    p->gameObject()->SetLayer(3);
-    EXPECT_NE(scene.stateEpoch(), moved);
-}
-
 TEST_F(TransformTest, AWatcherHearsOnceOfMovesThroughParentsAndLayerChangesUntilItHasSeenThem) {
     struct Watcher : TransformWatcher {
         std::vector<Transform*> heard;

@@ -2,6 +2,8 @@
 // casts per step) through the engine, beside bare Bullet stepping the same world with the same settings.
 // Both start from the same scene and run the same 200 steps in turns; the summary prints both and the
 // engine's overhead, for the step, the rays and the two together.
+// The bare world allocates as stock Bullet does: the engine's per-world arena takes only the allocations made
+// inside the engine's own worlds, so the bare side stays on the heap.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 

@@ -107,7 +107,7 @@ void Collider::SetSharedMaterial(std::shared_ptr<PhysicMaterial> material) {
     material_ = std::move(material);
     ownsMaterial_ = false;
     if (rec_)
-        rec_->material = &effectiveMaterial();
+        rec_->world->ColliderMaterialChanged(*this);
 }
 
 PhysicMaterial& Collider::material() {
@@ -115,7 +115,7 @@ PhysicMaterial& Collider::material() {
         material_ = std::make_shared<PhysicMaterial>(material_ ? *material_ : PhysicMaterial::Default());
         ownsMaterial_ = true;
         if (rec_)
-            rec_->material = material_.get();
+            rec_->world->ColliderMaterialChanged(*this);
     }
     return *material_;
 }

@@ -255,6 +255,7 @@ void Rigidbody::MovePosition(const Vector3& position) {
         transform()->SetPosition(position);
         return;
     }
+    rec_->world->QueueMove(*rec_);
     rec_->hasTargetPosition = true;
     rec_->targetPosition = position;
 }
@@ -264,6 +265,7 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
         transform()->SetRotation(rotation);
         return;
     }
+    rec_->world->QueueMove(*rec_);
     rec_->hasTargetRotation = true;
     rec_->targetRotation = rotation.normalized();
 }

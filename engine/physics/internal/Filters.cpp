@@ -6,6 +6,7 @@
 
 #include <mutex>
 
+#include "engine/physics/internal/Arena.h"
 #include "engine/physics/internal/World.h"
 
 namespace engine::physics_internal {
@@ -66,6 +67,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
 }
 
 void InstallBulletHooks() {
+    BulletArena::Install();
     static std::once_flag once;
     std::call_once(once, [] {
         gContactAddedCallback = &ContactAdded;

@@ -17,8 +17,8 @@ private:
     const World& world_;
 };
 
-// Sets Bullet's process-wide contact and compound-child hooks (once). They only act on objects and shapes
-// that carry the engine's records.
+// Sets Bullet's process-wide contact and compound-child hooks and its allocator (once). The hooks only act
+// on objects and shapes that carry the engine's records, the allocator only inside a world's arena scope.
 void InstallBulletHooks();
 
 // Whether two colliders' layers collide and no ignore separates them.

@@ -55,18 +55,15 @@ struct OwnObject : SimObject {
     ColliderRec* collider = nullptr;
 };
 
-struct ColliderRec {
-    Collider* collider = nullptr;
+// What the contacts read for every touching pair in every step comes first, in the record's first two
+// cache lines; the rest is read when the collider changes.
+struct alignas(64) ColliderRec {
+    uint64_t serial = 0;      // unique per registration, the key of contact pairs
+    BodyRec* body = nullptr;  // the body it belongs to (as a compound child or a follower)
     GameObject* object = nullptr;
-    const PhysicMaterial* material = nullptr;  // the collider's effective material
-    World* world = nullptr;
-    const Transform* transform = nullptr;
-    uint64_t serial = 0;  // unique per registration, the key of contact pairs
-    // What the contacts read for every touching pair in every step, side by side.
     int layer = 0;
     uint32_t excluded = 0;  // the layers it never meets (its excludeLayers)
     bool trigger = false;
-    BodyRec* body = nullptr;  // the body it belongs to (as a compound child or a follower)
     // Whether scripts on its object and on its body's object listen, kept while their components stay.
     struct ListenCache {
         const GameObject* object = nullptr;
@@ -76,6 +73,10 @@ struct ColliderRec {
     };
     ListenCache ownListeners;
     ListenCache bodyListeners;
+    Collider* collider = nullptr;
+    const PhysicMaterial* material = nullptr;  // the collider's effective material
+    World* world = nullptr;
+    const Transform* transform = nullptr;
     size_t index = 0;  // slot in the world's list
     ColliderGeometry::Kind kind = ColliderGeometry::Kind::Box;
     ShapePtr shape;
@@ -89,6 +90,8 @@ struct ColliderRec {
     // The collider frame: relative to the body's object for children and followers, else in the world.
     btTransform frame = btTransform::getIdentity();
     Vector3 scale = Vector3::one;
+    // The transform's pose version when the collider last looked at it. The step's write-back of its body
+    // leaves it behind, so a later look compares the frame.
     unsigned long long poseVersion = ~0ull;
     bool shapeDirty = false;
     bool fresh = false;  // attached since the last sync: nothing has paired with its shape yet
@@ -97,43 +100,45 @@ struct ColliderRec {
     uint32_t layerBit() const { return 1u << layer; }
 };
 
-struct BodyRec : SimObject {
+// What the step reads and writes for every body sits in the record's first two cache lines, with its head
+// and before the Bullet body; the rest is read when the body changes.
+struct alignas(64) BodyRec : SimObject {
     BodyRec() : SimObject(ObjectKind::Body) {}
-    World* world = nullptr;
-    Rigidbody* rb = nullptr;
     Transform* transform = nullptr;
-    size_t index = 0;
-    float maxAngularVelocity = 0.0f;  // the body's cap, read for every moving body in every step
-    std::optional<btRigidBody> body;
-    std::unique_ptr<btCollisionShape> holder;  // the compound or the empty shape; null for a direct shape
-    std::vector<ColliderRec*> solids;          // compound children in order
-    std::vector<ColliderRec*> followers;
-    std::vector<JointRec*> joints;  // joints on this body or connected to it
-    GameObject* object = nullptr;
-    // The body frame (mass centre and principal axes) in the object's frame, and its inverse.
-    btTransform com = btTransform::getIdentity();
-    btTransform comInverse = btTransform::getIdentity();
-    bool comIsIdentity = true;
-    Vector3 autoCenter;
-    Quaternion autoInertiaRotation = Quaternion::identity;
-    Vector3 autoInertia = Vector3::one;
     unsigned long long poseVersion = ~0ull;
-    bool shapeDirty = false;
+    float maxAngularVelocity = 0.0f;  // the body's cap, read for every moving body in every step
     bool kinematic = false;
-    // Velocities before the step, for the relative velocity of contacts.
-    Vector3 preVelocity;
+    bool comIsIdentity = true;
+    bool shapeDirty = false;
+    bool movedThisStep = false;
+    bool activeBefore = false;
     // Pending moves of MovePosition / MoveRotation.
     bool hasTargetPosition = false;
     bool hasTargetRotation = false;
+    int idleSteps = 0;  // kinematic: steps since it last moved
+    // Velocities before the step, for the relative velocity of contacts.
+    Vector3 preVelocity;
+    unsigned long long writtenStep = 0;  // the step that last wrote this body back
+    std::vector<ColliderRec*> followers;
+    GameObject* object = nullptr;  // read with every touching pair of its colliders
+    std::optional<btRigidBody> body;
+    World* world = nullptr;
+    Rigidbody* rb = nullptr;
+    size_t index = 0;
+    std::unique_ptr<btCollisionShape> holder;  // the compound or the empty shape; null for a direct shape
+    std::vector<ColliderRec*> solids;          // compound children in order
+    std::vector<JointRec*> joints;             // joints on this body or connected to it
+    // The body frame (mass centre and principal axes) in the object's frame, and its inverse.
+    btTransform com = btTransform::getIdentity();
+    btTransform comInverse = btTransform::getIdentity();
+    Vector3 autoCenter;
+    Quaternion autoInertiaRotation = Quaternion::identity;
+    Vector3 autoInertia = Vector3::one;
     Vector3 targetPosition;
     Quaternion targetRotation = Quaternion::identity;
-    int idleSteps = 0;                   // kinematic: steps since it last moved
-    unsigned long long writtenStep = 0;  // the step that last wrote this body back
-    unsigned long long wheelStep = 0;    // the step its wheels were last counted in, and how many
+    unsigned long long wheelStep = 0;  // the step its wheels were last counted in, and how many
     int wheelCount = 0;
     int wheelBraking = 0;  // of them braked on the ground
-    bool movedThisStep = false;
-    bool activeBefore = false;
 
     bool HasSolids() const { return !solids.empty(); }
 };

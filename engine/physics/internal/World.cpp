@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/internal/Convert.h"
@@ -20,6 +21,13 @@ namespace {
 constexpr float kLinearSleepThreshold = 0.15f;
 constexpr float kAngularSleepThreshold = 0.15f;
 constexpr float kBounceThreshold = 2.0f;  // relative speeds below this do not bounce
+// Bullet multiplies the two objects' frictions of a contact; for two default materials that is their
+// average when each object carries the root (0.6 = sqrt(0.6)^2 exactly in floats). Their bounce is 0 either
+// way.
+float DefaultFrictionRoot() {
+    static const float root = std::sqrt(PhysicMaterial::Default().dynamicFriction());
+    return root;
+}
 
 template <typename T>
 void SwapRemove(std::vector<T*>& list, T* item) {
@@ -86,6 +94,20 @@ void DynamicsWorld::integrateTransforms(btScalar timeStep) {
     btDiscreteDynamicsWorld::integrateTransforms(timeStep);
 }
 
+// The world's bodies are every rigid body there is (kinematic ones count as static to Bullet, so the moving
+// bodies' list leaves them out): walking them skips the static colliders Bullet would look at.
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+    for (BodyRec* rec : *bodies) {
+        if (!rec->inWorld)
+            continue;
+        btRigidBody& body = *rec->body;
+        rec->preVelocity = ToEngine(body.getLinearVelocity());
+        rec->activeBefore = body.isActive();
+        if (body.isKinematicObject() && body.getActivationState() != ISLAND_SLEEPING)
+            body.saveKinematicState(timeStep);
+    }
+}
+
 void DynamicsWorld::updateAabbs() {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
@@ -98,12 +120,14 @@ void DynamicsWorld::updateAabbs() {
 
 World::World(Scene& scene) : scene_(scene), settings_(PhysicsSettings::Of(scene.runtime())) {
     InstallBulletHooks();
+    BulletArena::Scope arena(arena_);
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ =
         std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_->bodies = &bodies_;
     // Static objects keep their boxes; the world updates those of what moves.
     world_->setForceUpdateAllAabbs(false);
     world_->getSolverInfo().m_restitutionVelocityThreshold = kBounceThreshold;
@@ -209,6 +233,8 @@ btCollisionObject* World::CollisionObjectOf(SimObject& object) {
 void World::AddObject(SimObject& object) {
     if (object.inWorld)
         return;
+    // Its broadphase proxy and tree nodes go beside the others.
+    BulletArena::Scope arena(arena_);
     if (object.kind == ObjectKind::Body) {
         auto& body = static_cast<BodyRec&>(object);
         object.owner = &body;
@@ -230,6 +256,7 @@ void World::AddObject(SimObject& object) {
         object.dynamic = false;
         object.hasShape = true;
     }
+    UpdateMaterialCallback(object);
     if (object.kind == ObjectKind::Body) {
         world_->addRigidBody(&*static_cast<BodyRec&>(object).body, 1, -1);
     } else {
@@ -247,6 +274,34 @@ void World::RemoveObject(SimObject& object) {
         world_->removeCollisionObject(&static_cast<OwnObject&>(object).object);
     }
     object.inWorld = false;
+}
+
+// Contacts between colliders of the default material combine in Bullet itself: each object's friction is
+// the root of the default's, and the product of two is the default's average exactly. An object with any
+// other material has its contacts' friction and bounce combined by the engine's callback.
+void World::UpdateMaterialCallback(SimObject& object) {
+    const PhysicMaterial* standard = &PhysicMaterial::Default();
+    bool custom = false;
+    if (object.kind == ObjectKind::Body) {
+        for (const ColliderRec* rec : static_cast<BodyRec&>(object).solids)
+            custom = custom || rec->material != standard;
+    } else {
+        custom = static_cast<OwnObject&>(object).collider->material != standard;
+    }
+    btCollisionObject& co = *CollisionObjectOf(object);
+    int flags = co.getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    co.setCollisionFlags(custom ? flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK : flags);
+}
+
+void World::ColliderMaterialChanged(Collider& collider) {
+    ColliderRec* rec = collider.rec_;
+    if (!rec)
+        return;
+    rec->material = &collider.effectiveMaterial();
+    if (rec->own)
+        UpdateMaterialCallback(*rec->own);
+    else if (rec->body && !rec->body->shapeDirty)
+        UpdateMaterialCallback(*rec->body);
 }
 
 // Takes the object out and puts it back so that its pairs are found again under the current rules. Pairs
@@ -443,10 +498,11 @@ void World::Attach(ColliderRec& rec) {
     btCollisionObject& object = rec.own->object;
     object.setUserPointer(static_cast<SimObject*>(&*rec.own));
     object.setCollisionShape(rec.shape.get());
-    int flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (rec.trigger)
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object.setCollisionFlags(flags);
+    object.setFriction(DefaultFrictionRoot());
     // Solid statics sleep; triggers and followers are tested every step, so overlaps never go stale.
     object.forceActivationState(rec.own->kind == ObjectKind::Static && !rec.trigger ? ISLAND_SLEEPING
                                                                                     : DISABLE_DEACTIVATION);
@@ -510,6 +566,7 @@ void World::AddBody(Rigidbody& rb) {
     rec->index = bodies_.size();
     rec->kinematic = rb.isKinematic();
     btRigidBody::btRigidBodyConstructionInfo info(rb.mass(), nullptr, emptyShape_.get());
+    info.m_friction = DefaultFrictionRoot();
     rec->body.emplace(info);
     rec->body->setUserPointer(static_cast<SimObject*>(rec));
     rec->body->setLinearVelocity(ToBt(rb.velocity_));
@@ -557,6 +614,7 @@ void World::RemoveBody(Rigidbody& rb) {
     }
     EraseValue(dirtyBodies_, rec);
     EraseValue(written_, rec);
+    EraseValue(moving_, rec);
     Unwatch(*rec);
     // The body's compound still names child shapes of colliders that are now elsewhere; it goes with it.
     SwapRemove(bodies_, rec);
@@ -678,7 +736,7 @@ void World::ApplyBodySettings(BodyRec& body) {
     Rigidbody& rb = *body.rb;
     btRigidBody& b = *body.body;
     body.maxAngularVelocity = rb.maxAngularVelocity();
-    int flags = b.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    int flags = b.getCollisionFlags();
     if (body.kinematic) {
         b.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         b.setMassProps(0.0f, btVector3(0, 0, 0));
@@ -759,6 +817,7 @@ void World::RebuildBody(BodyRec& body) {
         RemoveObject(body);
     b.setCollisionShape(shape);
     ApplyBodySettings(body);
+    UpdateMaterialCallback(body);
     btTransform pose = ToBt(position, rotation) * body.com;
     b.setWorldTransform(pose);
     b.setInterpolationWorldTransform(pose);
@@ -793,6 +852,7 @@ void World::SyncForQuery() {
 }
 
 void World::Sync() {
+    BulletArena::Scope arena(arena_);
     FlushDirtyColliders();
     // Poses and layers are looked at only where a watched transform reported a change.
     if (!changed_.empty())
@@ -976,10 +1036,13 @@ void World::ApplyGravity() {
 }
 
 void World::ApplyMoves() {
-    for (auto& holder : bodies_) {
-        BodyRec& body = *holder;
-        if (!body.hasTargetPosition && !body.hasTargetRotation)
-            continue;
+    if (moving_.empty())
+        return;
+    // In the bodies' order, as if every body were looked at.
+    std::sort(moving_.begin(), moving_.end(),
+              [](const BodyRec* a, const BodyRec* b) { return a->index < b->index; });
+    for (BodyRec* pending : moving_) {
+        BodyRec& body = *pending;
         Vector3 p;
         Quaternion q;
         ObjectPose(body, p, q);
@@ -1001,6 +1064,7 @@ void World::ApplyMoves() {
             world_->updateSingleAabb(&*body.body);
         Wake(body);
     }
+    moving_.clear();
 }
 
 void World::Simulate(float deltaTime) {
@@ -1016,10 +1080,8 @@ void World::Simulate(float deltaTime) {
     Sync();
     ApplyMoves();
     StepWheels(deltaTime);
-    for (auto& body : bodies_) {
-        body->preVelocity = ToEngine(body->body->getLinearVelocity());
-        body->activeBefore = body->body->isActive();
-    }
+    BulletArena::Scope arena(arena_);
+    // The step records each body's velocity and activity before it moves (saveKinematicState).
     world_->stepSimulation(deltaTime, 0);
     WriteBack();
     UpdateKinematicSleep();
@@ -1030,12 +1092,14 @@ void World::Simulate(float deltaTime) {
 void World::WriteBack() {
     written_.clear();
     ++writeStep_;
-    for (auto& body : bodies_) {
+    bool nested = false;
+    for (BodyRec* body : bodies_) {
         if (!body->inWorld)
             continue;
         if (body->kinematic ? body->movedThisStep : (body->activeBefore || body->body->isActive())) {
             written_.push_back(body);
             body->writtenStep = writeStep_;
+            nested = nested || body->transform->parent();
         }
     }
     // Parents before children, so that a parent's move does not shift a child already placed.
@@ -1045,11 +1109,10 @@ void World::WriteBack() {
             ++d;
         return d;
     };
-    bool nested = std::any_of(written_.begin(), written_.end(),
-                              [](const BodyRec* b) { return b->transform->parent(); });
     if (nested)
         std::stable_sort(written_.begin(), written_.end(),
                          [&](const BodyRec* a, const BodyRec* b) { return depth(a) < depth(b); });
+    // The colliders' own pose versions are left behind: their frames in the body do not change here.
     auto place = [this](BodyRec& body) {
         Vector3 p;
         Quaternion q;
@@ -1057,8 +1120,6 @@ void World::WriteBack() {
         Transform* t = body.transform;
         t->SetPositionAndRotation(p, q);
         body.poseVersion = t->poseVersion();
-        for (ColliderRec* rec : body.solids)
-            rec->poseVersion = rec->transform->poseVersion();
         for (ColliderRec* rec : body.followers) {
             rec->poseVersion = rec->transform->poseVersion();
             PlaceOwn(*rec);
@@ -1081,8 +1142,6 @@ void World::WriteBack() {
             if (body->kinematic) {
                 TeleportBody(*body);
                 body->poseVersion = body->transform->poseVersion();
-                for (ColliderRec* rec : body->solids)
-                    rec->poseVersion = rec->transform->poseVersion();
                 for (ColliderRec* rec : body->followers)
                     rec->poseVersion = rec->transform->poseVersion();
             } else {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/internal/Arena.h"
 #include "engine/physics/internal/Contacts.h"
 #include "engine/physics/internal/Pool.h"
 #include "engine/physics/internal/Records.h"
@@ -31,11 +32,16 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    const std::vector<BodyRec*>* bodies = nullptr;  // the engine world's bodies
+
     // Only simulated bodies move during a step: statics, triggers and followers keep the boxes they were
     // given when placed, kinematic bodies the ones set when moved.
     void updateAabbs() override;
 
 protected:
+    // Walks the bodies only, not every collision object, and records each body's velocity and activity
+    // before the step on the way.
+    void saveKinematicState(btScalar timeStep) override;
     void integrateTransforms(btScalar timeStep) override;
 };
 
@@ -78,6 +84,8 @@ public:
     void ColliderShapeChanged(Collider& collider);
     void ColliderTriggerChanged(Collider& collider);
     void ColliderFilterChanged(Collider& collider) { ColliderTriggerChanged(collider); }
+    // The collider's shared or own material was set or made.
+    void ColliderMaterialChanged(Collider& collider);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
     // Mass, inertia, centre of mass, kinematic or constraint changes.
@@ -127,6 +135,12 @@ public:
     // A force at a world point for the coming step that leaves the body's sleep timer alone (so a car
     // resting on its wheels may fall asleep).
     void PushKeepingSleep(Rigidbody& body, const Vector3& force, const Vector3& point);
+
+    // A MovePosition or MoveRotation for the coming step (before the body's target is set).
+    void QueueMove(BodyRec& body) {
+        if (!body.hasTargetPosition && !body.hasTargetRotation)
+            moving_.push_back(&body);
+    }
 
     // Helpers for the components.
     BodyRec* BodyOf(const Rigidbody& body) const;
@@ -186,6 +200,7 @@ private:
     void ApplyBodySettings(BodyRec& body);
     void AddObject(SimObject& object);
     void RemoveObject(SimObject& object);
+    void UpdateMaterialCallback(SimObject& object);
     void Refresh(SimObject& object);
     void WakeAround(const btCollisionObject& object);
     void MarkDirty(BodyRec& body);
@@ -207,6 +222,8 @@ private:
     BodyRec* FindOwnerBody(const Collider& collider) const;
     btCollisionObject* CollisionObjectOf(SimObject& object);
 
+    // First, so that it goes last: Bullet's small allocations for this world.
+    BulletArena arena_;
     Scene& scene_;
     PhysicsSettings& settings_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -231,6 +248,7 @@ private:
     std::vector<ColliderRec*> dirtyColliders_;
     std::vector<ColliderRec*> fresh_;
     std::vector<BodyRec*> dirtyBodies_;
+    std::vector<BodyRec*> moving_;  // bodies with a MovePosition or MoveRotation pending
     std::vector<BodyRec*> written_;
     unsigned long long writeStep_ = 0;
     bool writingBack_ = false;

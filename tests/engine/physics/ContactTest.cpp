@@ -182,6 +182,16 @@ TEST_F(ContactTest, KinematicAndStaticCollidersDoNotCollideWithEachOther) {
     EXPECT_EQ(log->Count("enter Lift"), 1);
 }
 
+TEST_F(ContactTest, TwoDefaultMaterialsSlideWithTheDefaultFriction) {
+    Ground();
+    Rigidbody* slider = Body(Box("Slider", {0, 0.5f, 0}));
+    Steps(1);
+    slider->SetVelocity({4, 0, 0});
+    Seconds(0.25f);
+    // Kinetic friction 0.6 slows it by 0.6 g.
+    EXPECT_NEAR(slider->velocity().x, 4.0f - 0.6f * 9.81f * 0.25f, 0.15f);
+}
+
 TEST_F(ContactTest, BouncinessAndFrictionComeFromTheMaterials) {
     GameObject* ground = Ground();
     auto bouncy = std::make_shared<PhysicMaterial>("Bouncy");

@@ -8,6 +8,17 @@
 #include <new>
 #include <unordered_set>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+// Blocks not handed out stay poisoned, so the address sanitizer still catches a use after free or an
+// overrun inside a chunk.
+#define ARENA_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
+#define ARENA_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
+#else
+#define ARENA_POISON(address, size) ((void)(address), (void)(size))
+#define ARENA_UNPOISON(address, size) ((void)(address), (void)(size))
+#endif
+
 namespace engine::physics_internal {
 namespace {
 
@@ -64,6 +75,7 @@ BulletArena::~BulletArena() {
         if (chunk->live == 0) {
             Chunks().erase(reinterpret_cast<uintptr_t>(chunk));
             chunk->~Chunk();
+            ARENA_UNPOISON(chunk, kChunkSize);
             std::free(chunk);
         } else {
             chunk->owner = nullptr;
@@ -95,6 +107,7 @@ void* BulletArena::Allocate(size_t sizeClass) {
     const size_t size = (sizeClass + 1) * kGranule;
     void* block = free_[sizeClass];
     if (block) {
+        ARENA_UNPOISON(block, size);
         free_[sizeClass] = *static_cast<void**>(block);
     } else {
         if (static_cast<size_t>(end_[sizeClass] - next_[sizeClass]) < size) {
@@ -109,9 +122,11 @@ void* BulletArena::Allocate(size_t sizeClass) {
             Chunks().insert(reinterpret_cast<uintptr_t>(memory));
             next_[sizeClass] = static_cast<char*>(memory) + kHeaderSize;
             end_[sizeClass] = static_cast<char*>(memory) + kChunkSize;
+            ARENA_POISON(next_[sizeClass], kChunkSize - kHeaderSize);
         }
         block = next_[sizeClass];
         next_[sizeClass] += size;
+        ARENA_UNPOISON(block, size);
     }
     auto* chunk = reinterpret_cast<Chunk*>(reinterpret_cast<uintptr_t>(block) & ~(kChunkSize - 1));
     ++chunk->live;
@@ -143,9 +158,11 @@ void BulletArena::FreeHook(void* block) {
                 --owner->live_;
                 *static_cast<void**>(block) = owner->free_[chunk->sizeClass];
                 owner->free_[chunk->sizeClass] = block;
+                ARENA_POISON(block, (chunk->sizeClass + 1) * kGranule);
             } else if (chunk->live == 0) {
                 Chunks().erase(base);
                 chunk->~Chunk();
+                ARENA_UNPOISON(chunk, kChunkSize);
                 std::free(chunk);
             }
             return;

@@ -9,6 +9,10 @@
 
 #include "engine/physics/internal/Arena.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace physics_test {
 namespace {
 
@@ -100,6 +104,21 @@ TEST_F(ArenaTest, BlocksHeldPastTheArenaStayUsableUntilFreed) {
     for (char* p : kept)
         btAlignedFree(p);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST_F(ArenaTest, TheSanitizerSeesBlocksThatAreNotHandedOut) {
+    BulletArena arena;
+    BulletArena::Scope scope(arena);
+    char* block = static_cast<char*>(btAlignedAlloc(64, 16));
+    EXPECT_FALSE(__asan_region_is_poisoned(block, 64));
+    EXPECT_TRUE(__asan_address_is_poisoned(block + 64));  // the chunk's unused rest
+    btAlignedFree(block);
+    EXPECT_TRUE(__asan_address_is_poisoned(block + 8));
+    EXPECT_EQ(btAlignedAlloc(64, 16), block);
+    EXPECT_FALSE(__asan_region_is_poisoned(block, 64));
+    btAlignedFree(block);
+}
+#endif
 
 TEST_F(ArenaTest, ThreadsAllocateAndFreeInTheirOwnArenasAtOnce) {
     auto churn = [] {

@@ -55,14 +55,14 @@ struct OwnObject : SimObject {
     ColliderRec* collider = nullptr;
 };
 
-// What the contacts read for every touching pair in every step comes first, in the record's first two
-// cache lines; the rest is read when the collider changes.
+// What the contacts read for every touching pair in every step comes first: its key, kind and listeners in
+// the record's first cache line, its body's listeners in the second; the rest is read when the collider
+// changes or a pair is found.
 struct alignas(64) ColliderRec {
     uint64_t serial = 0;      // unique per registration, the key of contact pairs
     BodyRec* body = nullptr;  // the body it belongs to (as a compound child or a follower)
     GameObject* object = nullptr;
     int layer = 0;
-    uint32_t excluded = 0;  // the layers it never meets (its excludeLayers)
     bool trigger = false;
     // Whether scripts on its object and on its body's object listen, kept while their components stay.
     struct ListenCache {
@@ -73,6 +73,7 @@ struct alignas(64) ColliderRec {
     };
     ListenCache ownListeners;
     ListenCache bodyListeners;
+    uint32_t excluded = 0;  // the layers it never meets (its excludeLayers), read when a pair is found
     Collider* collider = nullptr;
     const PhysicMaterial* material = nullptr;  // the collider's effective material
     World* world = nullptr;

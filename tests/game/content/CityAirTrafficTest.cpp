@@ -27,15 +27,6 @@ protected:
         engine::GameObject* route = engine::GameObject::Find("Take-off");
         takeOff = route ? route->GetComponent<game::TakeOffAirTraffic>() : nullptr;
     }
-    template <typename Condition>
-    bool Until(Condition condition, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
-            if (condition())
-                return true;
-            Step(0.02f);
-        }
-        return condition();
-    }
     void GoToTheAirfield() { player->transform()->SetPosition(Airfield); }
     void LeaveTheAirfield() { player->transform()->SetPosition({-6, 0.15f, -30}); }
     // He comes to the airfield, and goes away again while another route flies, until the take-off runs.

@@ -40,15 +40,6 @@ protected:
         engine::InputSystem::Of(runtime).Queue(down ? engine::InputEvent::KeyDown(key)
                                                     : engine::InputEvent::KeyUp(key));
     }
-    template <typename Condition>
-    bool Until(Condition condition, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
-            if (condition())
-                return true;
-            Step(0.02f);
-        }
-        return condition();
-    }
     // Walking people on the runway's strip, east of its start.
     int PeopleOnTheRunway() const {
         int count = 0;

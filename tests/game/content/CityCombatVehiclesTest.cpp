@@ -83,15 +83,6 @@ protected:
         Step(0.02f);
     }
 
-    template <typename Condition>
-    bool Until(Condition condition, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
-            if (condition())
-                return true;
-            Step(0.02f);
-        }
-        return condition();
-    }
     static float Horizontal(const Vector3& v) { return Vector3(v.x, 0, v.z).magnitude(); }
 
     engine::GameObject* player = nullptr;

@@ -27,6 +27,17 @@ protected:
             R"({"axes": {"VerticalJoystick": {"negative": "s", "positive": "w"}}})",
             "city playtest bindings"));
     }
+    // Frames of `frame` seconds until the condition holds or `seconds` are up; whether it held.
+    template <typename Condition>
+    bool Until(Condition condition, float seconds, float frame = 0.02f) {
+        for (int i = 0; i < static_cast<int>(seconds / frame); ++i) {
+            if (condition())
+                return true;
+            Step(frame);
+        }
+        return condition();
+    }
+
     ~CityGameScene() override {
         game::ServiceLocator::Reset();
         engine::PlayerPrefs::SetStore(nullptr);

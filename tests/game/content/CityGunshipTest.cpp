@@ -19,18 +19,7 @@ using namespace game;
 
 namespace {
 
-class CityGunshipTest : public contenttest::CityGameScene {
-protected:
-    template <typename Condition>
-    bool Until(Condition condition, float seconds) {
-        for (float t = 0.0f; t < seconds; t += 0.05f) {
-            if (condition())
-                return true;
-            Step(0.05f);
-        }
-        return condition();
-    }
-};
+class CityGunshipTest : public contenttest::CityGameScene {};
 
 TEST_F(CityGunshipTest, AtThreeStarsTheCircuitsGunshipFliesFiresAndIsShotDownLeavingItsWreck) {
     GameObject* player = GameObject::FindWithTag(Tags::Player);
@@ -50,7 +39,7 @@ TEST_F(CityGunshipTest, AtThreeStarsTheCircuitsGunshipFliesFiresAndIsShotDownLea
     // On the sidewalk of the circuit's eastern street, 60 m from its middle, wanted at three stars.
     player->transform()->SetPosition({-55.0f, 0.17f, 130.0f});
     crime->SetCrime(400);
-    ASSERT_TRUE(Until([&] { return gunship->activeSelf(); }, 9.0f)) << "checks come every 8 s";
+    ASSERT_TRUE(Until([&] { return gunship->activeSelf(); }, 9.0f, 0.05f)) << "checks come every 8 s";
     EXPECT_EQ(crime->StarCount(), 3);
     EXPECT_TRUE(route->activeSelf());
 
@@ -82,7 +71,7 @@ TEST_F(CityGunshipTest, AtThreeStarsTheCircuitsGunshipFliesFiresAndIsShotDownLea
     Ref<GameObject> wreck = gunship->GetComponent<EnemyExplosion>()->burnedObject.get();
     ASSERT_NE(wreck, nullptr);
     gunship->GetComponent<Health>()->ApplyDamage(5000.0f, 0, player);
-    ASSERT_TRUE(Until([&] { return !gunship; }, 8.0f)) << "it explodes";
+    ASSERT_TRUE(Until([&] { return !gunship; }, 8.0f, 0.05f)) << "it explodes";
     ASSERT_TRUE(wreck);
     EXPECT_TRUE(wreck->activeInHierarchy());
     EXPECT_EQ(wreck->transform()->parent(), nullptr);
@@ -91,7 +80,7 @@ TEST_F(CityGunshipTest, AtThreeStarsTheCircuitsGunshipFliesFiresAndIsShotDownLea
 
     // Below three stars the circuit switches off.
     crime->SetCrime(0);
-    EXPECT_TRUE(Until([&] { return !route->activeSelf(); }, 9.0f));
+    EXPECT_TRUE(Until([&] { return !route->activeSelf(); }, 9.0f, 0.05f));
 }
 
 }  // namespace

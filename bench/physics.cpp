@@ -195,7 +195,10 @@ struct Times {
 Times g_times;
 
 // The two worlds take turns, so that both see the same load on a shared machine; the summary's overhead is
-// the median of the per-step ratios, which a burst of load on one step does not move.
+// the median of the per-step ratios, which a burst of load on one step does not move. Each world steps and
+// then casts its rays, as a game frame does, so each step starts after the other world's rays: both find the
+// caches in the same state. (Stepping one world right after the other favours the second, which finds
+// Bullet's code warm.)
 void CityStep(benchmark::State& state) {
     EngineCity engine;
     BareCity bare;
@@ -204,8 +207,8 @@ void CityStep(benchmark::State& state) {
     BareStep(bare);
     for (auto _ : state) {
         g_times.engineStep.push_back(Timed([&] { EngineStep(engine); }));
-        g_times.bareStep.push_back(Timed([&] { BareStep(bare); }));
         g_times.engineRays.push_back(Timed([&] { g_engineHits += EngineRays(); }));
+        g_times.bareStep.push_back(Timed([&] { BareStep(bare); }));
         g_times.bareRays.push_back(Timed([&] { g_bareHits += BareRays(bare); }));
     }
 }

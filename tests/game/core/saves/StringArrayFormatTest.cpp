@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct DecodeCase {
     Strings expected;
     std::string error;  // empty: none
 };
+
+// Test listings name a case, not its bytes (which hold pointers).
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StringArrayDecode : public ::testing::TestWithParam<DecodeCase> {};
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
 #include "engine/render/Camera.h"
@@ -11,10 +10,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/viewer/PngFile.h"
-#include "engine/viewer/Viewer.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/TempPath.h"
+#include "tests/support/Screenshot.h"
 
 using namespace engine;
 
@@ -48,17 +45,7 @@ protected:
 
     // The screenshot's pixel at (x, y) from the top-left corner.
     Color32 Shot(int x, int y) {
-        const std::string path = test_support::ProcessTempPath("effects-screenshot", ".png").string();
-        std::string error, rgba;
-        int width = 0, height = 0;
-        EXPECT_TRUE(WriteScreenshot(runtime, kWidth, kHeight, path, error)) << error;
-        EXPECT_TRUE(ReadPng(path, width, height, rgba, error)) << error;
-        std::filesystem::remove(path);
-        const size_t i = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
-        if (rgba.size() < i + 4)
-            return Color32(0, 0, 0, 0);
-        return Color32(static_cast<unsigned char>(rgba[i]), static_cast<unsigned char>(rgba[i + 1]),
-                       static_cast<unsigned char>(rgba[i + 2]), 255);
+        return test_support::TakeScreenshot(runtime, kWidth, kHeight, "effects-screenshot").At(x, y);
     }
 };
 

@@ -2,17 +2,15 @@
 // and each sub-mesh is drawn in the material of its slot.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <string>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/viewer/PngFile.h"
-#include "engine/viewer/Viewer.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/TempPath.h"
+#include "tests/support/Screenshot.h"
 
 using namespace engine;
 
@@ -78,20 +76,11 @@ protected:
 
     // The screenshot's pixel at a world point on the plane z = 0, seen by the camera.
     Color32 PixelAt(const Vector3& world) {
-        const std::string path =
-            test_support::ProcessTempPath("city-skinned-" + std::to_string(++shots), ".png").string();
-        std::string error;
         Step();
-        EXPECT_TRUE(WriteScreenshot(runtime, 200, 150, path, error)) << error;
-        int width = 0, height = 0;
-        std::string rgba;
-        EXPECT_TRUE(ReadPng(path, width, height, rgba, error)) << error;
-        std::filesystem::remove(path);
+        const test_support::Screenshot shot =
+            test_support::TakeScreenshot(runtime, 200, 150, "city-skinned-" + std::to_string(++shots));
         const Vector3 screen = Camera::main()->WorldToScreenPoint(world);
-        const int x = static_cast<int>(screen.x), y = height - 1 - static_cast<int>(screen.y);
-        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-        return Color32(static_cast<unsigned char>(rgba[i]), static_cast<unsigned char>(rgba[i + 1]),
-                       static_cast<unsigned char>(rgba[i + 2]), 255);
+        return shot.At(static_cast<int>(screen.x), shot.height - 1 - static_cast<int>(screen.y));
     }
 
     static bool Red(const Color32& c) { return c.r > 150 && c.g < 100; }

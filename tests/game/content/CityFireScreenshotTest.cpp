@@ -2,19 +2,17 @@
 // shows the fire's flames where its particles are, in fire's colours, over what stood there before.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/viewer/PngFile.h"
-#include "engine/viewer/Viewer.h"
 #include "game/core/health/DamageTypes.h"
 #include "game/core/health/Health.h"
 #include "game/core/services/Tags.h"
 #include "game/vehicles/damage/VehicleExplosion.h"
 #include "tests/game/content/CityGameScene.h"
-#include "tests/support/TempPath.h"
+#include "tests/support/Screenshot.h"
 
 using namespace engine;
 
@@ -26,21 +24,13 @@ protected:
 
     // The screenshot's red, green and blue at the world point.
     Color32 ShotAt(const Vector3& world) {
-        const std::string path = test_support::ProcessTempPath("city-fire-shot", ".png").string();
-        std::string error, rgba;
-        int width = 0, height = 0;
-        EXPECT_TRUE(WriteScreenshot(runtime, kWidth, kHeight, path, error)) << error;
-        EXPECT_TRUE(ReadPng(path, width, height, rgba, error)) << error;
-        std::filesystem::remove(path);
+        const test_support::Screenshot shot =
+            test_support::TakeScreenshot(runtime, kWidth, kHeight, "city-fire-shot");
         const Vector3 view = Camera::main()->WorldToViewportPoint(world);
         EXPECT_TRUE(view.x > 0 && view.x < 1 && view.y > 0 && view.y < 1 && view.z > 0) << "in sight";
         const int x = std::clamp(static_cast<int>(view.x * kWidth), 0, kWidth - 1);
         const int y = std::clamp(static_cast<int>((1.0f - view.y) * kHeight), 0, kHeight - 1);
-        const size_t i = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
-        if (rgba.size() < i + 4)
-            return Color32(0, 0, 0, 0);
-        return Color32(static_cast<unsigned char>(rgba[i]), static_cast<unsigned char>(rgba[i + 1]),
-                       static_cast<unsigned char>(rgba[i + 2]), 255);
+        return shot.At(x, y);
     }
 };
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <tuple>
 
 #include "engine/anim/Anim.h"
@@ -15,11 +14,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
-#include "engine/viewer/PngFile.h"
-#include "engine/viewer/Viewer.h"
 #include "game/GameTypes.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/TempPath.h"
+#include "tests/support/Screenshot.h"
 #include "tools/lookgen/FigureMesh.h"
 #include "tools/lookgen/Outfits.h"
 
@@ -97,15 +94,7 @@ protected:
     // The screenshot's pixels (RGBA, rows from the top), kept under the temporary folder when
     // CITY_KEEP_SCREENSHOT is set.
     std::string Shot(const std::string& name) {
-        const std::string path = test_support::ProcessTempPath("city-look-" + name, ".png").string();
-        std::string error;
-        EXPECT_TRUE(WriteScreenshot(runtime, 320, 240, path, error)) << error;
-        int width = 0, height = 0;
-        std::string rgba;
-        EXPECT_TRUE(ReadPng(path, width, height, rgba, error)) << error;
-        if (!std::getenv("CITY_KEEP_SCREENSHOT"))
-            std::filesystem::remove(path);
-        return rgba;
+        return test_support::TakeScreenshot(runtime, 320, 240, "city-look-" + name).rgba;
     }
 
     // How many pixels of two shots differ clearly.
